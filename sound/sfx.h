@@ -1,0 +1,83 @@
+// Sound effects by catalogue name.
+//
+// Every sound the game makes has an entry here; Sounds.ini maps each
+// name to its slot, file and number of copies. Callers play a sound by its
+// id: PlaySfx(SFX_EV_GAME_SWAP).
+#pragma once
+
+enum SfxId : int {
+    SFX_BON_TREASURE,
+    SFX_BON_LIFE,
+    SFX_BON_CLOCK,
+    SFX_BON_BOMB1,
+    SFX_BON_BOMB2,
+    SFX_BON_BOMB3,
+    SFX_BON_BOMB4,
+    SFX_BON_RESO,
+    SFX_BON_RESHUF,
+    SFX_BON_PARROT,
+    SFX_BON_RUM,
+    SFX_BON_RUM_CHANGE,
+    SFX_BON_PUSH,
+    SFX_BON_GUN,
+    SFX_BON_ANC,
+    SFX_BON_SUN,
+    SFX_BON_COIN_BLUE,
+    SFX_BON_COIN_GOLD,
+    SFX_BON_KEY,
+    SFX_BON_SIGN,
+    SFX_BON_PICK,
+    SFX_EV_MENU_OVER,
+    SFX_EV_MENU_CLICK,
+    SFX_EV_MAP_PAPER,
+    SFX_EV_MAP_SEA,
+    SFX_EV_MAP_WIND,
+    SFX_EV_MAP_FOREST,
+    SFX_EV_MAP_ENTRANCE,
+    SFX_EV_MAP_CRICKET,
+    SFX_EV_MAP_CAVE,
+    SFX_EV_MAP_GOLD,
+    SFX_EV_MAP_CURRENT,
+    SFX_EV_SHOP_OPEN,
+    SFX_EV_SHOP_CLOSE,
+    SFX_EV_SHOP_KEY_TAKE,
+    SFX_EV_SHOP_KEY_PUT,
+    SFX_EV_SHOP_KEY_FAIL,
+    SFX_EV_SHOP_STAR_TAKE,
+    SFX_EV_SHOP_STAR_PUT,
+    SFX_EV_SHOP_STAR_FAIL,
+    SFX_EV_SHOP_STARS,
+    SFX_EV_SHOP_STARS_GOLD,
+    SFX_EV_SHOP_STARS_BLUE,
+    SFX_EV_SHOP_STARS_BACK,
+    SFX_EV_SHOP_BONUS_OVER,
+    SFX_EV_GAME_HINT,
+    SFX_EV_GAME_CLICK,
+    SFX_EV_GAME_SWAP,
+    SFX_EV_GAME_COLLAPSE,
+    SFX_EV_GAME_WRONG,
+    SFX_EV_GAME_FALL,
+    SFX_EV_GAME_TIMEOUT,
+    SFX_EV_GAME_BAL_POP,
+    SFX_EV_GAME_BAL_FILL,
+    SFX_COMPLETE_LEVEL,
+    SFX_COMPLETE_STAGE,
+    SFX_COMPLETE_GAME,
+    SFX_COMPLETE_TIMEISUP,
+    SFX_COMPLETE_GAMEOVER,
+    SFX_EV_LOGO,
+    SFX_COUNT
+};
+
+// The catalogue key of a sound ("ev_game_swap"), without the trailing blank.
+const char* SfxName(SfxId id);
+
+// Plays a free copy of the sound; when every copy is busy, restarts the
+// oldest one unless noRestart is set.
+void PlaySfx(SfxId id, bool noRestart = false);
+// Plays the sound once, then stays quiet until ResetSfxOnce.
+void PlaySfxOnce(SfxId id);
+void ResetSfxOnce(SfxId id);
+void BlockSfxOnce(SfxId id);
+void StopSfx(SfxId id);
+bool IsSfxPlaying(SfxId id);
