@@ -5,7 +5,7 @@
 
 #include "board/board.h"
 #include "board/moves.h"
-#include "board/random.h"
+#include "diagnostics/random.h"
 #include "board/swap.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
@@ -33,7 +33,7 @@ void CountNearPlain(int nearPlain[BOARD_CELLS]) {
     for (int i = 0; i < BOARD_CELLS; ++i) nearPlain[i] = 0;
     for (int p = 0; p < BOARD_CELLS; ++p) {
         if (!IsPlain(p)) continue;
-        for (int d : {11, 5, 6, -11, -5, -6}) {
+        for (int d : NEIGHBOUR_OFFSETS) {
             int one = p + d, two = p + 2 * d;
             if (one < 0 || one >= BOARD_CELLS || !IsNeighbour(p, one)) continue;
             nearPlain[one] += 1;
@@ -51,7 +51,8 @@ int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS]) {
     bool changed[BOARD_CELLS] = {};
     int plain = 0, cells = 0;
     for (int i = 0; i < BOARD_CELLS; ++i) {
-        for (int d : {11, 5, 6}) {
+        for (const HexAxis& axis : HexAxes) {
+            int d = axis.d;
             if (i + d >= BOARD_CELLS || !IsLineAt(i, d, true)) continue;
             for (int c : {i - d, i, i + d}) {
                 if (counted[c]) continue;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "diagnostics/maths.h"
 #include "graphics/screen.h"
 
 CellRecord Cells[MAX_CELLS];
@@ -25,11 +26,14 @@ bool NothingFalling = true;
 double FrameScale = 1.0;
 bool GrowIn = false;
 bool GrowInRunning = false;
+bool KeysFoundInLevel[11] = {};
 
 double CellPixels = 96;
 double BoardOriginX = 200;
 double BoardOriginY = 90;
 double NeighbourLimit = 0;
+
+const HexAxis HexAxes[AXIS_COUNT] = {{11, PI / 2}, {5, PI / 6}, {6, -PI / 6}};
 
 bool IsNear(int a, int b) {
     if (a < 0 || a >= MAX_CELLS || b < 0 || b >= MAX_CELLS) return false;
@@ -117,6 +121,7 @@ void ResetBoardState() {
     NothingFalling = true;
     FrameScale = 1.0;
     GrowIn = GrowInRunning = false;
+    for (bool& found : KeysFoundInLevel) found = false;
     CellPixels = 96;
     BoardOriginX = 200 * ScaleX;
     BoardOriginY = 90 * ScaleY;

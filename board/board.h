@@ -111,11 +111,26 @@ extern bool NothingFalling;
 extern double FrameScale;       // time since the previous game frame / 35 ms
 extern bool GrowIn;             // the items of a new board grow in
 extern bool GrowInRunning;
+// Keys of each colour 1..10 placed on the board during the current level
+// (entry 0 unused); the level load clears them.
+extern bool KeysFoundInLevel[11];
 
 // Screen mapping of the board.
 extern double CellPixels;       // design pixels per 64 level units (96)
 extern double BoardOriginX, BoardOriginY;
 extern double NeighbourLimit;   // threshold of IsNear
+
+// The board's three axes, in the order lines are looked for: the index
+// offset between neighbours along the axis, and the angle a line along it
+// is drawn at (vertical, and the two diagonals).
+struct HexAxis {
+    int d;
+    double rotation;
+};
+constexpr int AXIS_COUNT = 3;
+extern const HexAxis HexAxes[AXIS_COUNT];
+// The six offsets from a cell to its possible neighbours.
+constexpr int NEIGHBOUR_OFFSETS[6] = {11, -11, 5, -5, 6, -6};
 
 // Item values.
 inline bool IsJewel(int32_t gem) { return gem >= 1 && gem <= 40; }

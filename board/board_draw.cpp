@@ -3,20 +3,20 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/moves.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
+#include "diagnostics/maths.h"
 
 int HighlightGrey = 0;
 double GlowAngle = 0;
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 
 double CellW() { return d3dpp.BackBufferWidth * CellPixels / 1280; }
 double CellH() { return d3dpp.BackBufferHeight * CellPixels / 1024; }

@@ -6,8 +6,7 @@
 
 #include "board/board.h"
 #include "board/swap.h"
-
-std::string DebugLine;
+#include "diagnostics/app_state.h"
 
 namespace {
 

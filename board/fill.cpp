@@ -1,15 +1,14 @@
 #include "board/fill.h"
 
 #include "board/board.h"
-#include "board/random.h"
-#include "bonus/bonus.h"
+#include "diagnostics/random.h"
+#include "board/bonus_hooks.h"
 #include "diagnostics/log.h"
 #include "graphics/screen.h"
 #include "sound/sfx.h"
 
 namespace {
 
-const int kAxes[3] = {11, 5, 6};
 
 int RandomKind() { return KindList[RndIndex(KindCount)]; }
 
@@ -17,7 +16,8 @@ bool RerollLines() {
     bool changed = false;
     for (int i = 0; i < BOARD_CELLS; ++i) {
         if (Cells[i].Gem <= 0) continue;
-        for (int d : kAxes) {
+        for (const HexAxis& axis : HexAxes) {
+            int d = axis.d;
             if (!IsLineAt(i, d, false)) continue;
             Cells[i].Gem = RandomKind();
             Cells[i + d].Gem = RandomKind();
@@ -95,7 +95,7 @@ void SpawnAtTop() {
         if (u < 0 || u >= BOARD_CELLS) continue;
         if (Cells[u].Gem != 0 || !Cells[u].isExists) continue;
         Cells[u].Gem = RandomKind();
-        SpawnBonusRolls(u);
+        BonusHooks.SpawnBonusRolls(u);
     }
 }
 

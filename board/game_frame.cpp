@@ -13,11 +13,10 @@
 #include "board/points_texts.h"
 #include "board/swap.h"
 #include "board/transition.h"
-#include "bonus/bonus.h"
-#include "bonus/shop.h"
+#include "board/bonus_hooks.h"
 #include "screens/credits.h"
 #include "screens/tips.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/fill.h"
 #include "board/level.h"
 #include "board/match.h"
@@ -29,8 +28,9 @@
 #include "graphics/draw.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/sfx.h"
+#include "diagnostics/maths.h"
 
 bool TimeUp = false;
 bool GameOverShowing = false;
@@ -46,7 +46,6 @@ double FrameRate = 0, FrameRateAvg = 0;
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr uint32_t HUD_SHADE = 0x77777777u;
 constexpr uint32_t TIME_COLOUR = 0xFFEEDDAAu;
 
@@ -181,16 +180,16 @@ void ShrinkOut() {
 
 }  // namespace
 
-const char* TimeLeftText() {
-    static char text[32];
+std::string TimeLeftText() {
+    char text[32];
     int32_t s = RoundHalfEven(TimeLeft * LevelSeconds);
     int32_t m = int32_t(std::floor(s / 60.0));
     std::snprintf(text, sizeof text, "Time Left: %02d:%02d", m % 100, s - 60 * m);
     return text;
 }
 
-const char* StageCaptionText(int level) {
-    static char text[48];
+std::string StageCaptionText(int level) {
+    char text[48];
     std::snprintf(text, sizeof text, "Stage: %d Level: %d", StageOf(level), level);
     return text;
 }
@@ -305,7 +304,7 @@ void GameFrame() {
 void LevelTransition(int mode) { FlyBoard(mode); }
 
 void BetweenLevels() {
-    ShopScreen(false);
+    BonusHooks.ShopScreen(false);
     ResetMoveScan();
     ScoreShown = Score;
     RumActive = false;

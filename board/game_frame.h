@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern bool TimeUp;
 extern bool GameOverShowing;
@@ -29,8 +30,8 @@ void NextLevel();
 void ResetLevelFlow();
 
 // The HUD's time text: "Time Left: " and MM:SS of round(TimeLeft x LevelSeconds).
-const char* TimeLeftText();
+std::string TimeLeftText();
 // The level caption: "Stage: S Level: n".
-const char* StageCaptionText(int level);
+std::string StageCaptionText(int level);
 
 void ResetGameFrameState();

@@ -9,10 +9,10 @@
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
+#include "diagnostics/maths.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 // Where the hourglass stands, in design pixels: above the time text, left
 // of the board.
@@ -90,7 +90,7 @@ int32_t BannerAlpha(double progress) {
 }
 
 void AdvanceBanner() {
-    BannerProgress += (std::sin(BannerProgress * 1.7 * kPi) + 1.05) * 0.05 * FrameScale;
+    BannerProgress += (std::sin(BannerProgress * 1.7 * PI) + 1.05) * 0.05 * FrameScale;
 }
 
 void DrawCentreBanner(const std::string& text, uint32_t rgb, double scale) {

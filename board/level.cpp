@@ -6,22 +6,21 @@
 #include <vector>
 
 #include "board/board.h"
-#include "board/random.h"
-#include "bonus/bonus.h"
+#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
 #include "graphics/backgrounds.h"
 #include "graphics/screen.h"
+#include "diagnostics/maths.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 int ClampLevel(int n) { return n < 1 ? 1 : (n > LEVEL_COUNT ? LEVEL_COUNT : n); }
 
 // Reads a level file that must hold at least `size` bytes.
-bool ReadLevelFile(const char* name, size_t size, std::vector<uint8_t>* bytes) {
+bool ReadLevelFile(const std::string& name, size_t size, std::vector<uint8_t>* bytes) {
     std::string path = GamePath(name);
     if (!ReadWholeFile(path, bytes)) {
         WriteRunLog("LoadLevel", "Can't open level file " + path);
@@ -78,7 +77,7 @@ void SetUpCell(int i, const LevelCellRecord& rec) {
     c.Front = false;
     for (int32_t& colour : c.ItemColours) colour = 0xFFFFFF;
     for (int32_t& colour : c.TileColours) colour = 0x999999;
-    c.Phase = Rnd() * 2 * kPi;
+    c.Phase = Rnd() * 2 * PI;
     c.Pos.VX = c.Pos.VY = 0;
     c.Pos.Size = -40 * ScaleX;  // items grow in when the level starts
     ResetCellText(i);
@@ -105,19 +104,11 @@ void FindUpperCells(const LevelCellRecord layout[]) {
     UpperCount = entries - 1;
 }
 
-std::string levelName;
-
 }  // namespace
 
-const char* LevelLayoutName(int n) {
-    levelName = "\\levels\\lvl" + std::to_string(ClampLevel(n)) + ".dat";
-    return levelName.c_str();
-}
+std::string LevelLayoutName(int n) { return "\\levels\\lvl" + std::to_string(ClampLevel(n)) + ".dat"; }
 
-const char* LevelInfoName(int n) {
-    levelName = "\\levels\\lvl" + std::to_string(ClampLevel(n)) + ".dat2";
-    return levelName.c_str();
-}
+std::string LevelInfoName(int n) { return "\\levels\\lvl" + std::to_string(ClampLevel(n)) + ".dat2"; }
 
 bool ParseLevelLayout(const uint8_t* bytes, size_t size, LevelCellRecord out[LEVEL_RECORDS]) {
     if (size < size_t(LEVEL_LAYOUT_BYTES)) return false;
@@ -139,7 +130,7 @@ bool ParseLevelInfo(const uint8_t* bytes, size_t size, LevelInfoRecord* out) {
 }
 
 bool LoadLevel(int n) {
-    ClearKeysFoundInLevel();
+    for (bool& found : KeysFoundInLevel) found = false;
     n = ClampLevel(n);
 
     // Both files are read and checked before the board is touched, so a bad

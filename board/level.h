@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int LEVEL_COUNT = 65;
 constexpr int LEVEL_RECORDS = 501;
@@ -31,8 +32,8 @@ struct LevelInfoRecord {
 bool LoadLevel(int n);
 
 // File names of level n, relative to the installation directory.
-const char* LevelLayoutName(int n);
-const char* LevelInfoName(int n);
+std::string LevelLayoutName(int n);
+std::string LevelInfoName(int n);
 
 // Decoders of the two files; false when the bytes are fewer than the size.
 bool ParseLevelLayout(const uint8_t* bytes, size_t size, LevelCellRecord out[LEVEL_RECORDS]);

@@ -8,7 +8,7 @@
 #include "screens/high_scores.h"
 #include "screens/name_entry.h"
 #include "screens/players.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/sfx.h"
 
 namespace {

@@ -4,33 +4,38 @@
 #include <string>
 
 #include "board/board.h"
-#include "bonus/bonus.h"
+#include "board/bonus_hooks.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
 #include "sound/sfx.h"
+#include "diagnostics/maths.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
-struct Axis {
-    int d;
-    double rotation;  // angle of a line along this axis
-};
-const Axis kAxes[3] = {{11, kPi / 2}, {5, kPi / 6}, {6, -kPi / 6}};
-
-double Sgn(double x) { return (x > 0) - (x < 0); }
-
-void MarkLine(int i, const Axis& axis) {
-    const int line[3] = {i, i - axis.d, i + axis.d};
-    for (int cell : line) {
+// Points a cell of a scoring line earns: 25 over a plain tile, 1 over gold.
+void SetLinePoints(int i, int d) {
+    for (int cell : {i, i - d, i + d}) {
         int points = Cells[cell].Gnd == 0 ? 25 : 1;
         MatchPoints += points;
         CellFx[cell].Points = points;
     }
-    for (int cell : {i, i + axis.d, i - axis.d})
-        if (Cells[cell].Disappear == CELL_IDLE) Cells[cell].Disappear = CELL_MATCHED;
-    for (int cell : line) {
+}
+
+// The three cells of the line go to the matched state where idle (a cell
+// already in a state keeps it), turn to the line's axis and stop being
+// available. A swap's test also clears the partner of the cells it marks.
+void MarkLineCells(int i, const HexAxis& axis, bool clearPartner) {
+    for (int cell : {i, i + axis.d, i - axis.d}) {
+        CellRecord& c = Cells[cell];
+        if (c.Disappear != CELL_IDLE) continue;
+        c.Disappear = CELL_MATCHED;
+        if (clearPartner) {
+            c.Parent = NO_CELL;
+            c.ParentGem = 1;
+        }
+    }
+    for (int cell : {i, i - axis.d, i + axis.d}) {
         Cells[cell].Rotation = axis.rotation;
         Cells[cell].isAvailable = false;
     }
@@ -129,19 +134,27 @@ void ScoreBurstBubble(int i) {
 
 }  // namespace
 
-void FindMatches() {
-    MatchCount = 0;
-    MatchPoints = 0;
+bool MarkLines(bool scoring) {
     bool found = false;
     for (int i = 0; i < BOARD_CELLS; ++i) {
         if (Cells[i].Gem < 1) continue;
-        for (const Axis& axis : kAxes) {
+        for (const HexAxis& axis : HexAxes) {
             if (!IsLineAt(i, axis.d, true)) continue;
-            MatchCount += 1;
             found = true;
-            MarkLine(i, axis);
+            if (scoring) {
+                MatchCount += 1;
+                SetLinePoints(i, axis.d);
+            }
+            MarkLineCells(i, axis, !scoring);
         }
     }
+    return found;
+}
+
+void FindMatches() {
+    MatchCount = 0;
+    MatchPoints = 0;
+    bool found = MarkLines(true);
     if (MatchCount > 0) Cascade += 1;
     if (found) PlaySfx(SFX_EV_GAME_COLLAPSE);
 }
@@ -160,7 +173,7 @@ void CellStep(int i) {
     // The states run in this order within one frame, so a cell may pass
     // through several of them at once (matched -> vanishing, gone -> scored).
     if (c.Disappear == CELL_MATCHED) {
-        PickUpBonus(c.Gem, c.Pos.DrawX, c.Pos.DrawY, i);
+        BonusHooks.PickUpBonus(c.Gem, c.Pos.DrawX, c.Pos.DrawY, i);
         c.Disappear = CELL_VANISHING;
     }
     if (c.Disappear == CELL_VANISHING && c.Ice == 0) {

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "board/board.h"
-#include "board/clock.h"
-#include "board/random.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/random.h"
 #include "sound/sfx.h"
+#include "diagnostics/maths.h"
 
 double MoveScanIndex = 0;
 double MoveCount = 0;
@@ -25,15 +26,12 @@ double BannerProgress = 0;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-const int kAxes[3] = {11, 5, 6};
-const int kPartnerOffsets[6] = {11, -11, 5, -5, 6, -6};
 
 bool AnyLineOnBoard() {
     for (int i = 0; i < BOARD_CELLS; ++i) {
         if (Cells[i].Gem <= 0) continue;
-        for (int d : kAxes)
-            if (IsLineAt(i, d, false)) return true;
+        for (const HexAxis& axis : HexAxes)
+            if (IsLineAt(i, axis.d, false)) return true;
     }
     return false;
 }
@@ -92,7 +90,7 @@ int MoveScanStep() {
     MoveScanIndex += 1;
     int c = int(MoveScanIndex);
     if (c < BOARD_CELLS && Cells[c].isExists) {
-        for (int offset : kPartnerOffsets) {
+        for (int offset : NEIGHBOUR_OFFSETS) {
             int n = c + offset;
             if (n < 0 || n > 500) continue;
             if (CanSwapPair(c, n) && IsNeighbour(c, n) && Cells[n].isExists && SwapWouldMatch(c, n)) {
@@ -144,7 +142,7 @@ void MoveScanFrame() {
 }
 
 void NoMovesBanner() {
-    BannerProgress += (std::sin(BannerProgress * 1.7 * kPi) + 1.05) * 0.05 * FrameScale;
+    BannerProgress += (std::sin(BannerProgress * 1.7 * PI) + 1.05) * 0.05 * FrameScale;
     if (BannerProgress < 2) return;
     BannerProgress = 0;
     if (!ReshufflePhase) {

@@ -5,17 +5,17 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/moves.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
+#include "diagnostics/maths.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 struct TextTimer {
     double last = -1;  // clock of the last 10 ms step
@@ -52,7 +52,7 @@ void DrawHintArrow() {
     double x = (TileScreenX(Cells[HintA].GridX) + TileScreenX(Cells[HintB].GridX)) / 2;
     double y = (TileScreenY(Cells[HintA].GridY) + TileScreenY(Cells[HintB].GridY)) / 2;
     int apart = std::abs(HintA - HintB);
-    double rotation = apart == 5 ? kPi / 6 : (apart == 6 ? -kPi / 6 : kPi / 2);
+    double rotation = apart == 5 ? PI / 6 : (apart == 6 ? -PI / 6 : PI / 2);
     double scale = 96.0 / TextureSize;
     DrawCentred(GemTextures[66], x, y, scale * ScaleX, scale * ScaleY, rotation, ColorARGB(128, 255, 255, 255));
 }

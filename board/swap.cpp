@@ -5,11 +5,12 @@
 #include "board/board.h"
 #include "board/fill.h"
 #include "board/match.h"
-#include "bonus/bonus.h"
+#include "board/bonus_hooks.h"
 #include "diagnostics/log.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
 #include "sound/sfx.h"
+#include "diagnostics/maths.h"
 
 int HoverCell = NO_CELL;
 int DragStartCell = -1;
@@ -22,17 +23,13 @@ bool SwapBack = false;
 double SwapCentreX = 0, SwapCentreY = 0;
 double SwapRadius = 0, SwapOffset = 0, SwapAngle = 0, SwapSpin = 0;
 int SwapGemA = 0, SwapGemB = 0;
+bool HookMode = false;
+bool HookSwapping = false;
+bool SunMode = false;
+bool RumActive = false;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180;
-
-struct Axis {
-    int d;
-    double rotation;
-};
-const Axis kAxes[3] = {{11, kPi / 2}, {5, kPi / 6}, {6, -kPi / 6}};
 
 double orbitStartAngle = 0;  // SwapAngle when the orbiting exchange began
 
@@ -94,12 +91,12 @@ void SlideStraight() {
 
 // The rum's swaps: the items circle round their midpoint, speeding up.
 void Orbit() {
-    SwapSpin += kDegree * FrameScale;
+    SwapSpin += DEGREE * FrameScale;
     SwapAngle += SwapSpin;
     double vx = SwapRadius * std::sin(SwapAngle), vy = SwapRadius * std::cos(SwapAngle);
     DrawItemAt(SwapA, SwapCentreX + vx, SwapCentreY + vy);
     DrawItemAt(SwapB, SwapCentreX - vx, SwapCentreY - vy);
-    if (SwapAngle - orbitStartAngle >= kPi) Exchange();
+    if (SwapAngle - orbitStartAngle >= PI) Exchange();
 }
 
 // Lowers the lifted item; true once it is down and both cells are free.
@@ -151,7 +148,7 @@ void LeftClick() {
     if (!ValidCell(HoverCell)) return;
     CellRecord& hover = Cells[HoverCell];
     if (SunMode && hover.isExists && BoardSettled()) {
-        ApplySun(HoverCell);
+        BonusHooks.ApplySun(HoverCell);
         return;
     }
     if (!hover.isExists || !hover.isAvailable || !BoardSettled()) return;
@@ -189,11 +186,11 @@ void RightClick() {
     if (HookMode) {
         HookMode = false;
         HookSwapping = false;
-        ReturnStoredHook();
+        BonusHooks.ReturnStoredHook();
     }
     if (SunMode) {
         SunMode = false;
-        ReturnStoredSun();
+        BonusHooks.ReturnStoredSun();
     }
 }
 
@@ -254,27 +251,7 @@ void StartSwap(int a, int b) {
     SwapPhase = SWAP_START;
 }
 
-bool MarkSwapMatches() {
-    bool found = false;
-    for (int i = 0; i < BOARD_CELLS; ++i) {
-        for (const Axis& axis : kAxes) {
-            int d = axis.d;
-            if (!IsLineAt(i, d, true)) continue;
-            found = true;
-            for (int cell : {i, i + d, i - d}) {
-                CellRecord& m = Cells[cell];
-                if (m.Disappear == CELL_IDLE) {
-                    m.Disappear = CELL_MATCHED;
-                    m.Parent = NO_CELL;
-                    m.ParentGem = 1;
-                }
-                m.Rotation = axis.rotation;
-                m.isAvailable = false;
-            }
-        }
-    }
-    return found;
-}
+bool MarkSwapMatches() { return MarkLines(false); }
 
 void SwapStep() {
     if (!SwapActive) return;
@@ -307,4 +284,5 @@ void ResetSwap() {
     SwapRadius = SwapOffset = SwapAngle = SwapSpin = 0;
     SwapGemA = SwapGemB = 0;
     orbitStartAngle = 0;
+    HookMode = HookSwapping = SunMode = RumActive = false;
 }

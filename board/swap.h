@@ -26,6 +26,13 @@ extern double SwapCentreX, SwapCentreY;
 extern double SwapRadius, SwapOffset, SwapAngle, SwapSpin;
 extern int SwapGemA, SwapGemB;
 
+// Stored-bonus modes that change what a click or a swap does; the bonus
+// layer sets them.
+extern bool HookMode;      // the next click pair swaps any two items
+extern bool HookSwapping;  // the running swap was made by the hook: never refused
+extern bool SunMode;       // the next click applies the sun to a cell
+extern bool RumActive;     // swaps orbit and are never refused
+
 // Finds the cell whose point lies nearest the pointer (back-buffer pixels);
 // 500 when even the nearest is farther than a neighbour's distance.
 void UpdateHoverCell(double pointerX, double pointerY);

@@ -5,15 +5,15 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/moves.h"
-#include "board/random.h"
+#include "diagnostics/random.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/music.h"
 
 namespace {

@@ -25,3 +25,5 @@ void LoadBackground(int n) {
 }
 
 int CurrentBackground() { return currentBackground; }
+
+void ResetBackgrounds() { currentBackground = 0; }

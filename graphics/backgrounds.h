@@ -6,3 +6,5 @@
 void LoadBackground(int n);
 // The background made current last (0 before any).
 int CurrentBackground();
+// Forgets the current background (slots are the texture catalogue's).
+void ResetBackgrounds();

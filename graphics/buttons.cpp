@@ -5,7 +5,7 @@
 #include "graphics/device.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 UnitPoint Units[UNIT_COUNT];
 ButtonRecord btnMainMenu, btnShowFree, btnParrot, btnShuffle, btnHook, btnSun;

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/board.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
 #include "graphics/buttons.h"
 #include "graphics/screen.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
-#include "shell/config.h"
+#include "diagnostics/config.h"
 
 PresentParameters d3dpp;
 DisplayModeInfo DesktopMode;
@@ -22,6 +21,7 @@ int32_t FormOuterWidth = 0, FormOuterHeight = 0;
 namespace {
 
 void (*afterResetHook)() = nullptr;
+void (*screenFactorsHook)() = nullptr;
 
 struct VersionEntry {
     const char* text;
@@ -151,7 +151,7 @@ int32_t GetDirectXVersion() {
 
 void ApplyScreenFactors() {
     SetScreenFactors(d3dpp.BackBufferWidth, d3dpp.BackBufferHeight);
-    SetBoardLayout();
+    if (screenFactorsHook) screenFactorsHook();
 }
 
 void SetStartupParameters() {
@@ -307,6 +307,7 @@ void ReleaseGraphics() {
 }
 
 void SetAfterResetHook(void (*hook)()) { afterResetHook = hook; }
+void SetScreenFactorsHook(void (*hook)()) { screenFactorsHook = hook; }
 
 void ResetDeviceState() {
     d3dpp = PresentParameters();
@@ -317,4 +318,5 @@ void ResetDeviceState() {
     UsingReferenceDevice = false;
     FormOuterWidth = FormOuterHeight = 0;
     afterResetHook = nullptr;
+    screenFactorsHook = nullptr;
 }

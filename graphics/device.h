@@ -54,12 +54,12 @@ bool IsHardwareDeviceAvailable();
 int32_t GetDirectXVersion();
 
 // Start-up presentation parameters (no availability test), then the
-// screen factors and the board layout.
+// screen factors and what is laid out on them.
 void SetStartupParameters();
 // Options change: parameters with the availability test; an unusable
 // resolution becomes 0 ("DESKTOP") in the settings.
 void SetNewd3dpp();
-// Sets the screen factors and the board layout from d3dpp.
+// Sets the screen factors from d3dpp, then runs the screen-factors hook.
 void ApplyScreenFactors();
 
 bool CreateGraphicsDevice();
@@ -83,5 +83,8 @@ void ReleaseGraphics();
 // Called after every reset to rebuild what follows the back-buffer size
 // (the menus' buttons); the game-screen buttons are rebuilt directly.
 void SetAfterResetHook(void (*hook)());
+// Called whenever the screen factors change, so what is laid out on them
+// (the board) follows; the start-up sequence sets it.
+void SetScreenFactorsHook(void (*hook)());
 
 void ResetDeviceState();

@@ -9,8 +9,7 @@
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "shell/main_loop.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/music.h"
 
 bool PointerVisible = true;
@@ -19,6 +18,7 @@ int64_t FramesPresented = 0;
 namespace {
 
 struct DrawState {
+    bool wasActive = true;
     bool clickLatch[BUTTON_COUNT] = {};
     bool cheatKeyLatch = false;
     std::string cheatTyped;
@@ -195,6 +195,16 @@ QuadVertex MakeVertex(float x, float y, float z, float rhw, uint32_t diffuse, ui
 
 void ClearScreen(uint32_t argb) {
     if (PixelWorkEnabled && Platform.Clear) Platform.Clear(argb);
+}
+
+void UpdateActive() {
+    AppActive = Input.Active && !Input.Minimised;
+    if (AppActive == ds.wasActive) return;
+    ds.wasActive = AppActive;
+    if (AppActive)
+        ResumeMusAll();
+    else
+        PauseMusAll();
 }
 
 void RenderScene() {

@@ -46,6 +46,9 @@ QuadVertex MakeVertex(float x, float y, float z, float rhw, uint32_t diffuse, ui
 // Clears the whole back buffer.
 void ClearScreen(uint32_t argb);
 
+// Keeps AppActive (the window has the focus and is not minimised); pauses
+// the music while it is not, resumes it when it is again.
+void UpdateActive();
 // Frame present with the cheat check, the pointer and the activity check.
 void RenderScene();
 // The same without the cheat check, pointer and activity check.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagnostics/maths.h"
+
 constexpr double HOURGLASS_NECK_Y = 128;
 constexpr double HOURGLASS_TOP_Y = 40;
 constexpr double HOURGLASS_BOTTOM_Y = 218;
@@ -16,9 +18,8 @@ constexpr double HOURGLASS_FACE_HALF_WIDTH = 64;  // the surface ellipses' half-
 
 // Inner half-width of the glass at row y: wide bulbs closing to a narrow neck.
 inline double HourglassHalfWidth(double y) {
-    const double pi = 3.14159265358979323846;
     double t = y < HOURGLASS_NECK_Y ? (HOURGLASS_NECK_Y - y) / (HOURGLASS_NECK_Y - HOURGLASS_TOP_Y)
                                     : (y - HOURGLASS_NECK_Y) / (HOURGLASS_BOTTOM_Y - HOURGLASS_NECK_Y);
     t = std::max(0.0, std::min(1.0, t));
-    return 5 + 59 * std::pow(std::sin(t * pi / 2 + 0.0001), 0.55) * (1 - 0.35 * std::pow(t, 6));
+    return 5 + 59 * std::pow(std::sin(t * PI / 2 + 0.0001), 0.55) * (1 - 0.35 * std::pow(t, 6));
 }

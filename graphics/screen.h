@@ -10,3 +10,5 @@ extern double ScreenDiagonal;  // sqrt(width^2 + height^2) of the back buffer
 
 // Sets all five factors from a back-buffer size.
 void SetScreenFactors(int backBufferWidth, int backBufferHeight);
+// The factors of a 1280 x 1024 back buffer, as before the display is set up.
+void ResetScreenFactors();

@@ -9,6 +9,7 @@
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
+#include "diagnostics/maths.h"
 
 GlyphRecord GlyphTable[GLYPH_CODES];
 GlyphRecord GlyphPhases[GLYPH_CODES];
@@ -17,7 +18,6 @@ int TextFont1 = 0, TextFont2 = 0, TextFont3 = 0;
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 constexpr double WAVE_STEP = 0.0349065850398866;   // 2 degrees per call
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -11,8 +11,8 @@
 #include "graphics/glyph_layout.h"
 #include "graphics/text.h"
 #include "graphics/window.h"
-#include "shell/config.h"
-#include "shell/shell.h"
+#include "diagnostics/config.h"
+#include "diagnostics/app_state.h"
 
 int GemTextures[GEM_TEXTURE_COUNT];
 int BubbleTextures[3];

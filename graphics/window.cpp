@@ -1,6 +1,6 @@
 #include "graphics/window.h"
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "graphics/null_platform.h"
 
 PlatformApi Platform = NullPlatformApi();

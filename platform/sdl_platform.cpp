@@ -12,10 +12,10 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_resources.h"
+#include "diagnostics/maths.h"
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
 
 struct SdlState {
     SdlPlatformOptions options;

@@ -2,7 +2,7 @@
 
 #include "board/board.h"
 #include "screens/players.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 // The scrolling credits come with the help screens; until then the game is
 // recorded as finished and returns to the menu.

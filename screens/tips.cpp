@@ -10,7 +10,7 @@
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "screens/players.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 bool TipOn = false;
 double TipAlpha = 0;

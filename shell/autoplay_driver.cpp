@@ -4,9 +4,9 @@
 
 #include "board/autoplay.h"
 #include "board/board.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/game_frame.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 namespace {
 
@@ -73,3 +73,5 @@ bool AutoplayPump(InputState* driven) {
     if (a.kind == AUTO_RELEASE) driven->Buttons[BUTTON_LEFT] = false;
     return true;
 }
+
+void ResetAutoplayDriver() { driver = DriverState(); }

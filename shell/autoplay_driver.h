@@ -10,3 +10,5 @@
 void StartAutoplay(double thinkMs, int levels);
 // One pump: writes the bot's next action into driven; true while it drives.
 bool AutoplayPump(InputState* driven);
+// Disarms the driver.
+void ResetAutoplayDriver();

@@ -9,7 +9,7 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/moves.h"
 #include "board/swap.h"
@@ -19,7 +19,7 @@
 #include "screens/players.h"
 #include "screens/tips.h"
 #include "shell/autoplay_driver.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 std::string HarnessFailure;
 

@@ -3,20 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/sfx.h"
+#include "diagnostics/maths.h"
 
 double LogoPhase = 0;
 
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+struct LogoState {
+    double lastLoadingRedraw = -1e9;  // clock of the loading bar's last redraw
+};
+LogoState logo;
+
 constexpr double LOGO_REDRAW_MS = 10;
 constexpr double LOGO_STEP = 0.005;     // per LOGO_STEP_MS of clock time
 constexpr double LOGO_STEP_MS = 5;
@@ -100,9 +105,8 @@ void DrawBar(const Rect& r, uint32_t top, uint32_t bottom) {
 void DrawLoadingScreen(int32_t percent) {
     // Presents wait for the display's refresh: the bar is redrawn at most
     // every LOADING_REDRAW_MS, not once per picture, so loading is not held up.
-    static double lastRedraw = -1e9;
-    if (percent < 100 && Clock() - lastRedraw < LOADING_REDRAW_MS) return;
-    lastRedraw = Clock();
+    if (percent < 100 && Clock() - logo.lastLoadingRedraw < LOADING_REDRAW_MS) return;
+    logo.lastLoadingRedraw = Clock();
     ClearScreen(0xFF000000u);
     int32_t alpha = 255;
     DrawFullScreen(GameLogos[0], alpha, 1);
@@ -137,4 +141,9 @@ void RunIntro() {
         DrawBitmapText("Click to play", PercentRect(20, 84, 80, 92), 0.8, 0, 0, 0, ALIGN_CENTRE, true);
         RenderScene();
     }
+}
+
+void ResetLogo() {
+    LogoPhase = 0;
+    logo = LogoState();
 }

@@ -13,5 +13,7 @@ void RunIntro();
 
 // Phase of the logo sequence (for tests): t of the last redraw.
 extern double LogoPhase;
+void ResetLogo();
+
 // How long the intro runs without a click.
 constexpr double INTRO_MS = 4000;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "board/clock.h"
-#include "board/random.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"

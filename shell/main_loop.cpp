@@ -1,7 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "board/board.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/fill.h"
 #include "board/game_frame.h"
 #include "board/level.h"
@@ -12,16 +12,15 @@
 #include "graphics/draw.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
-#include "shell/config.h"
+#include "diagnostics/config.h"
 #include "shell/logo.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/music.h"
 #include "sound/sfx.h"
 
 namespace {
 
 void (*menuLoop)() = ProvisionalMenu;
-bool wasActive = true;
 
 void PreparePass() {
     ResetSfxOnce(SFX_EV_MENU_CLICK);
@@ -111,16 +110,6 @@ void CheatLevelStep(int delta) {
     if (!LeaveToMenu) LevelTransition(1);
 }
 
-void UpdateActive() {
-    AppActive = Input.Active && !Input.Minimised;
-    if (AppActive == wasActive) return;
-    wasActive = AppActive;
-    if (AppActive)
-        ResumeMusAll();
-    else
-        PauseMusAll();
-}
-
 bool HandleCloseRequest() {
     Input.CloseRequested = false;
     MainFormStyle.TopMost(false);
@@ -179,5 +168,4 @@ void MainLoop() {
 
 void ResetMainLoopState() {
     menuLoop = ProvisionalMenu;
-    wasActive = true;
 }

@@ -4,8 +4,6 @@
 
 // Runs until the application ends; returns after "Application End.".
 void MainLoop();
-// Keeps AppActive; pauses the music when the window is not active.
-void UpdateActive();
 // The close request of the window: hands it to the main loop while one
 // runs. True when the window may unload at once.
 bool HandleCloseRequest();

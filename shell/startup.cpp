@@ -10,10 +10,11 @@
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "shell/config.h"
+#include "diagnostics/config.h"
+#include "shell/game_state.h"
 #include "shell/logo.h"
 #include "shell/main_loop.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "sound/music.h"
 #include "sound/sfx.h"
 
@@ -58,6 +59,7 @@ int Form_Load() {
         return EXIT_STARTUP_FAILED;
     }
     TraceEnter("Form_Load()");
+    InstallGameHooks();
     Score = ScoreShown = 0;
     ReadConfigFile(&Config);
     SetSfxVolume(Config.SoundVolume);
@@ -85,7 +87,7 @@ int Form_Load() {
     PrepareBoardConstants();
     if (!QuitApp && !LoadLevel(1))
         return StartupError(ERROR_FILE_NOT_FOUND,
-                            std::string("cannot load level 1 (") + LevelLayoutName(1) + ", " + LevelInfoName(1) + ")");
+                            "cannot load level 1 (" + LevelLayoutName(1) + ", " + LevelInfoName(1) + ")");
     ScreenDiagonal = std::sqrt(double(d3dpp.BackBufferWidth) * d3dpp.BackBufferWidth +
                                double(d3dpp.BackBufferHeight) * d3dpp.BackBufferHeight);
     SetBoardLayout();

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
 #include "platform/audio.h"

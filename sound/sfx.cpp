@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"

@@ -13,7 +13,7 @@
 #include "board/level.h"
 #include "board/match.h"
 #include "board/moves.h"
-#include "board/random.h"
+#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
 #include "graphics/screen.h"
 #include "test_helpers.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "board/cellfile.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board_fixture.h"
-#include "bonus/bonus.h"
+#include "board/swap.h"
 #include "graphics/backgrounds.h"
 
 namespace {

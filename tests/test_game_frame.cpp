@@ -3,17 +3,17 @@
 // banners, and a completed level leading to the next one.
 #include <gtest/gtest.h>
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/swap.h"
 #include "board_fixture.h"
-#include "bonus/bonus.h"
+#include "board/swap.h"
 #include "graphics/device.h"
 #include "graphics/null_platform.h"
 #include "graphics/window.h"
 #include "screens/players.h"
 #include "screens/tips.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 namespace {
 
@@ -27,19 +27,10 @@ class GameFrameTest : public ::testing::Test {
         StartBoard(FullLevel());
         FillBoard();
         WriteLevelFiles(2, FullLevel());
-        ResetNullPlatform();
-        ResetGameFrameState();
-        ResetSwap();
-        ResetTips();
-        ResetPlayers();
         CurrentPlayerRecord().ShowTips = false;
-        HookMode = HookSwapping = SunMode = RumActive = false;
         d3dpp.BackBufferWidth = 1280;
         d3dpp.BackBufferHeight = 1024;
         d3dpp.Windowed = 1;
-        AppActive = true;
-        InputLatch = LeaveToMenu = QuitApp = false;
-        Input = InputState();
         CurrentLevel = 1;
         Lives = 3;
         Score = 0;

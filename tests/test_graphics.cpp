@@ -18,29 +18,20 @@
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
-#include "shell/config.h"
-#include "shell/shell.h"
+#include "diagnostics/config.h"
+#include "diagnostics/app_state.h"
 #include "test_helpers.h"
 
 namespace {
 
-// A fresh null platform, empty catalogue and shell state, and a back
-// buffer of the given size with a device.
+// A fresh game on the null platform, and a back buffer of the given size
+// with a device.
 class Graphics : public ::testing::Test {
   protected:
     std::string home;
 
     void SetUp() override {
-        home = MakeTempHome();
-        ResetNullPlatform();
-        ResetWindowState();
-        ResetDeviceState();
-        ResetDrawState();
-        ResetTextureState();
-        ResetTextState();
-        ResetButtonState();
-        ResetShellState();
-        Config = ConfigRecord();
+        home = MakeTempHome();  // the game state is fresh (tests/test_main.cpp)
         UseBackBuffer(1280, 1024);
     }
 

@@ -12,15 +12,12 @@
 #include "board_fixture.h"
 #include "graphics/null_platform.h"
 #include "screens/players.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 namespace {
 
 void StartTimeUp(int lives) {
     StartBoard(FullLevel());
-    ResetNullPlatform();
-    ResetPlayers();
-    ResetGameFrameState();
     CurrentLevel = 1;
     Lives = lives;
     LeaveToMenu = false;

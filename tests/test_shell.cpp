@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "board/board.h"
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/binio.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
@@ -14,11 +14,11 @@
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "shell/config.h"
+#include "diagnostics/config.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 #include "shell/startup.h"
 #include "test_helpers.h"
 
@@ -29,16 +29,7 @@ class Shell : public ::testing::Test {
     std::string home;
 
     void SetUp() override {
-        home = MakeTempHome();
-        ResetNullPlatform();
-        ResetWindowState();
-        ResetDeviceState();
-        ResetDrawState();
-        ResetTextureState();
-        ResetShellState();
-        ResetMainLoopState();
-        ResetBoardState();
-        Config = ConfigRecord();
+        home = MakeTempHome();  // the game state is fresh (tests/test_main.cpp)
         SetHarnessExitOnFailure(false);
     }
     void TearDown() override { StopHarness(); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 #include "platform/audio.h"
 #include "sound/music.h"
 #include "sound/sfx.h"

@@ -4,15 +4,12 @@
 
 #include "board/swap.h"
 #include "board_fixture.h"
-#include "bonus/bonus.h"
 
 namespace {
 
 void StartSwapBoard() {
     StartBoard(FullLevel());
     FillBoard();
-    ResetSwap();
-    HookMode = HookSwapping = SunMode = RumActive = false;
 }
 
 void Press(int cell) {

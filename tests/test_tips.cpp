@@ -6,7 +6,7 @@
 #include "graphics/null_platform.h"
 #include "screens/players.h"
 #include "screens/tips.h"
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 namespace {
 

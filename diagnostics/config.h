@@ -28,3 +28,5 @@ extern ConfigRecord Config;
 bool ReadConfigFile(ConfigRecord* out);
 // Writes the record to "/config.dat".
 bool WriteConfigFile(const ConfigRecord& record);
+// Config back to all zeros, as before the file is read.
+void ResetConfig();

@@ -1,4 +1,4 @@
-#include "shell/config.h"
+#include "diagnostics/config.h"
 
 #include <cstring>
 #include <vector>
@@ -27,6 +27,8 @@ bool ReadConfigFile(ConfigRecord* out) {
     out->FullScreen = r.Bool16();
     return r.ok;
 }
+
+void ResetConfig() { Config = ConfigRecord(); }
 
 bool WriteConfigFile(const ConfigRecord& c) {
     ByteWriter w;

@@ -1,4 +1,4 @@
-#include "board/random.h"
+#include "diagnostics/random.h"
 
 namespace {
 
@@ -26,3 +26,5 @@ int RndIndex(int count) {
 }
 
 void SeedRandom(uint64_t seed) { rng.state = seed; }
+
+void ResetRandom() { rng = RandomState(); }

@@ -1,4 +1,4 @@
-#include "board/clock.h"
+#include "diagnostics/clock.h"
 
 #include <chrono>
 
@@ -16,3 +16,5 @@ double (*clockSource)() = SteadyMilliseconds;
 double Clock() { return clockSource(); }
 
 void SetClockSource(double (*source)()) { clockSource = source ? source : SteadyMilliseconds; }
+
+void ResetClock() { clockSource = SteadyMilliseconds; }

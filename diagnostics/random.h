@@ -10,3 +10,5 @@ double Rnd();
 int RndIndex(int count);
 // Restarts the sequence.
 void SeedRandom(uint64_t seed);
+// Back to the sequence of a program that was never seeded.
+void ResetRandom();

@@ -1,4 +1,6 @@
-// Shell state shared by the main loop, the screens and the game frame.
+// Application-wide flags shared by the main loop, the screens, the game
+// frame and the drawing layer: they sit at the bottom of the game so every
+// folder can read them.
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@ extern bool MainLoopRunning;   // a game loop pass is prepared or running
 extern std::string CheatCode;  // from data.ini, else the built-in code
 extern bool CheatMode;
 extern std::string DebugText;  // the cheat panel's lines, "|" separated
+extern std::string DebugLine;  // the state of the cell under the mouse, "|" separated
 extern double LastFrameTime;
 extern double FrameInterval;
 extern bool GameFrameEnabled;
@@ -48,4 +51,4 @@ ScreenId ScreenByName(const std::string& name);
 constexpr const char* DEFAULT_CHEAT_CODE = "QUARTZFOX";
 
 // Back to the state of a fresh start.
-void ResetShellState();
+void ResetAppState();

@@ -6,3 +6,5 @@
 
 double Clock();
 void SetClockSource(double (*source)());
+// Back to the system's monotonic clock.
+void ResetClock();

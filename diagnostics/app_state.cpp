@@ -1,4 +1,4 @@
-#include "shell/shell.h"
+#include "diagnostics/app_state.h"
 
 bool QuitApp = false;
 bool LeaveToMenu = false;
@@ -10,6 +10,7 @@ bool MainLoopRunning = false;
 std::string CheatCode;
 bool CheatMode = false;
 std::string DebugText;
+std::string DebugLine;
 double LastFrameTime = 0;
 double FrameInterval = 0;
 bool GameFrameEnabled = true;
@@ -38,13 +39,14 @@ ScreenId ScreenByName(const std::string& name) {
     return SCREEN_COUNT;
 }
 
-void ResetShellState() {
+void ResetAppState() {
     QuitApp = LeaveToMenu = NeedRender = InputLatch = EscLatch = false;
     AppActive = true;
     MainLoopRunning = false;
     CheatCode.clear();
     CheatMode = false;
     DebugText.clear();
+    DebugLine.clear();
     LastFrameTime = 0;
     FrameInterval = 0;
     GameFrameEnabled = true;

@@ -1,0 +1,17 @@
+#include "board/bonus_hooks.h"
+
+namespace {
+
+void NoRolls(int) {}
+void NoPickUp(int, double, double, int) {}
+void NoSun(int) {}
+void NoGiveBack() {}
+void NoShop(bool) {}
+
+constexpr BonusHookTable kNoBonuses = {NoRolls, NoPickUp, NoSun, NoGiveBack, NoGiveBack, NoShop};
+
+}  // namespace
+
+BonusHookTable BonusHooks = kNoBonuses;
+
+void ResetBonusHooks() { BonusHooks = kNoBonuses; }

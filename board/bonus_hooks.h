@@ -1,0 +1,24 @@
+// What the board (and the screens above it) ask of the bonus layer, which
+// sits above both: the bonus layer fills the table at start-up
+// (InstallBonusHooks in bonus/bonus.h). Every entry starts as a call that
+// does nothing, so the board plays on its own, without bonuses, in tests.
+#pragma once
+
+struct BonusHookTable {
+    // A top cell has just received a new jewel: it may become a bonus item or key.
+    void (*SpawnBonusRolls)(int cell);
+    // A matched item starts to vanish at (x, y) level units: a bonus takes effect.
+    void (*PickUpBonus)(int gem, double x, double y, int cell);
+    // The sun is applied to the clicked cell.
+    void (*ApplySun)(int cell);
+    // A right click gives an armed hook or sun back to the player's store.
+    void (*ReturnStoredHook)();
+    void (*ReturnStoredSun)();
+    // The between-levels screen: the map of the stages, and the shop when asked.
+    void (*ShopScreen)(bool openShop);
+};
+
+extern BonusHookTable BonusHooks;
+
+// Back to the calls that do nothing.
+void ResetBonusHooks();

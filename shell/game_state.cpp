@@ -1,0 +1,76 @@
+#include "shell/game_state.h"
+
+#include "board/autoplay.h"
+#include "board/board.h"
+#include "board/board_draw.h"
+#include "board/bonus_hooks.h"
+#include "board/game_frame.h"
+#include "board/moves.h"
+#include "board/points_texts.h"
+#include "board/swap.h"
+#include "bonus/bonus.h"
+#include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/config.h"
+#include "diagnostics/random.h"
+#include "graphics/backgrounds.h"
+#include "graphics/buttons.h"
+#include "graphics/device.h"
+#include "graphics/draw.h"
+#include "graphics/screen.h"
+#include "graphics/text.h"
+#include "graphics/textures.h"
+#include "graphics/window.h"
+#include "screens/players.h"
+#include "screens/tips.h"
+#include "shell/autoplay_driver.h"
+#include "shell/harness.h"
+#include "shell/logo.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "sound/music.h"
+#include "sound/sfx.h"
+
+void InstallGameHooks() {
+    SetScreenFactorsHook(SetBoardLayout);
+    InstallBonusHooks();
+}
+
+void ResetGameState() {
+    // diagnostics
+    ResetAppState();
+    ResetClock();
+    ResetRandom();
+    ResetConfig();
+    // sound
+    ResetSfx();
+    ResetMusic();
+    // graphics
+    ResetWindowState();
+    ResetDeviceState();
+    ResetScreenFactors();
+    ResetDrawState();
+    ResetTextureState();
+    ResetBackgrounds();
+    ResetTextState();
+    ResetButtonState();
+    // board
+    ResetBonusHooks();
+    ResetBoardState();
+    ResetMoves();
+    ResetSwap();
+    ResetGameFrameState();
+    ResetBoardDrawState();
+    ResetPointsTexts();
+    ResetAutoplay();
+    // screens
+    ResetPlayers();
+    ResetTips();
+    // shell
+    StopHarness();
+    ResetAutoplayDriver();
+    ResetMainLoopState();
+    ResetLogo();
+    StartupFailure.clear();
+    InstallGameHooks();
+}

@@ -1,0 +1,13 @@
+// The whole game's state at once: every module's reset, and the hooks
+// through which lower folders reach upper ones.
+#pragma once
+
+// Sets the hooks the start-up sequence sets: the board's layout follows
+// the screen factors, and the board reaches the bonus layer.
+void InstallGameHooks();
+
+// Back to the state of a fresh start, module by module from the ground up,
+// with the start-up hooks installed. The installed platform, the audio
+// layer and the installation directory stay as they are (tests choose
+// them). Every test fixture starts here.
+void ResetGameState();
