@@ -7,8 +7,10 @@ void NoPickUp(int, double, double, int) {}
 void NoSun(int) {}
 void NoGiveBack() {}
 void NoShop(bool) {}
+void Nothing() {}
 
-constexpr BonusHookTable kNoBonuses = {NoRolls, NoPickUp, NoSun, NoGiveBack, NoGiveBack, NoShop};
+constexpr BonusHookTable kNoBonuses = {NoRolls, NoPickUp,  NoSun,   NoGiveBack, NoGiveBack, NoShop,
+                                       Nothing, Nothing, Nothing, Nothing,    Nothing};
 
 }  // namespace
 

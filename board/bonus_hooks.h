@@ -1,4 +1,4 @@
-// What the board (and the screens above it) ask of the bonus layer, which
+// What the board and the screens ask of the bonus layer, which
 // sits above both: the bonus layer fills the table at start-up
 // (InstallBonusHooks in bonus/bonus.h). Every entry starts as a call that
 // does nothing, so the board plays on its own, without bonuses, in tests.
@@ -16,6 +16,15 @@ struct BonusHookTable {
     void (*ReturnStoredSun)();
     // The between-levels screen: the map of the stages, and the shop when asked.
     void (*ShopScreen)(bool openShop);
+    // The item status files of every player (keys, shop items, stars, levels).
+    void (*LoadItemStatus)();
+    void (*SaveItemStatus)();
+    // A fresh collection for the current player (a new game), and his
+    // stored bonuses and tip flags cleared.
+    void (*ResetItemStatus)();
+    void (*ResetBonusProgress)();
+    // The map's table of level points, read once at start-up.
+    void (*LoadMapPoints)();
 };
 
 extern BonusHookTable BonusHooks;

@@ -1,6 +1,8 @@
 #include "diagnostics/binio.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -142,6 +144,16 @@ void MakeParentFolders(const std::string& fullPath) {
         mkdir(fullPath.substr(0, slash).c_str(), 0755);
 }
 
+// Flushes a folder's entries (the rename) to the disk.
+void SyncFolderOf(const std::string& fullPath) {
+    size_t slash = fullPath.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : fullPath.substr(0, slash));
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 }  // namespace
 
 bool WriteWholeFile(const std::string& fullPath, const std::vector<uint8_t>& bytes) {
@@ -151,8 +163,13 @@ bool WriteWholeFile(const std::string& fullPath, const std::vector<uint8_t>& byt
     if (!f) return false;
     bool good = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     good = (std::fflush(f) == 0) && good;
+    good = (fsync(fileno(f)) == 0) && good;
     good = (std::fclose(f) == 0) && good;
     if (good) good = std::rename(temp.c_str(), fullPath.c_str()) == 0;
-    if (!good) std::remove(temp.c_str());
-    return good;
+    if (!good) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    SyncFolderOf(fullPath);
+    return true;
 }

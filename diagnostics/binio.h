@@ -56,6 +56,8 @@ struct ByteReader {
 // Reads a whole file; returns false (and leaves out empty) when it cannot.
 bool ReadWholeFile(const std::string& fullPath, std::vector<uint8_t>* out);
 // Writes a whole file through a temporary name and a rename, so a crash
-// mid-write never leaves a half-written record file behind. Missing folders
-// above it are created.
+// mid-write never leaves a half-written record file behind: the data is
+// flushed to the disk before the rename, and the rename itself after.
+// Missing folders above it are created. False (the old file untouched) when
+// any step fails: a read-only folder, a full disk.
 bool WriteWholeFile(const std::string& fullPath, const std::vector<uint8_t>& bytes);

@@ -53,3 +53,11 @@ void ClearLogs() {
     DeleteGameFile("run_pnt.log");
     DeleteGameFile("debug.log");
 }
+
+void SetAsideBadFile(const std::string& fullPath, const std::string& place, const std::string& reason) {
+    std::string bad = fullPath + ".bad";
+    if (std::rename(fullPath.c_str(), bad.c_str()) == 0)
+        WriteRunLog(place, "Set aside " + fullPath + " as " + bad + ": " + reason);
+    else
+        WriteRunLog(place, "Can't use " + fullPath + " (" + reason + ") and can't rename it");
+}

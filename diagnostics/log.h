@@ -16,6 +16,12 @@ void WritePointLog(const std::string& place, const std::string& message);
 // Deletes run.log, run_pnt.log and debug.log; missing files are fine.
 void ClearLogs();
 
+// A file the game cannot use (wrong size, impossible values) is renamed to
+// "<name>.bad", replacing an older one, so the player's data is kept for a
+// look and the next save starts clean; a run.log line at `place` names it
+// and the reason. The caller goes on as if the file were missing.
+void SetAsideBadFile(const std::string& fullPath, const std::string& place, const std::string& reason);
+
 // The text of one log line, CR LF included, for the given date-time stamp.
 std::string FormatLogLine(const std::string& stamp, const std::string& place,
                           const std::string& message, bool critical);
