@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "board/level.h"
+#include "board/transition.h"
 #include "diagnostics/maths.h"
 #include "graphics/screen.h"
 
@@ -121,6 +123,8 @@ void ResetBoardState() {
     NothingFalling = true;
     FrameScale = 1.0;
     GrowIn = GrowInRunning = false;
+    LoadedLevel = 0;
+    BoardFlying = false;
     for (bool& found : KeysFoundInLevel) found = false;
     CellPixels = 96;
     BoardOriginX = 200 * ScaleX;

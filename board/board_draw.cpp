@@ -14,6 +14,8 @@
 
 int HighlightGrey = 0;
 double GlowAngle = 0;
+double WobbleAngle = 0;
+double WobbleRadius = 0;
 
 namespace {
 
@@ -76,19 +78,10 @@ struct HintOverlayState {
 };
 HintOverlayState hintOverlay;
 
+int wobbleCell = NO_SELECTION;  // the selection the wobble belongs to
+
 void DrawHintOverlay(int i) {
     if (i < 0 || i >= BOARD_CELLS) return;
-    double now = Clock();
-    if (now - hintOverlay.lastDrawn > 1000) {
-        hintOverlay.angle = 0;
-        hintOverlay.lastDrawn = now;
-    }
-    hintOverlay.angle += (now - hintOverlay.lastDrawn) * PI / 180;
-    hintOverlay.lastDrawn = now;
-    if (hintOverlay.angle > 6 * PI) {
-        hintOverlay.angle = 0;
-        HintOn = false;
-    }
     uint32_t corner[4];
     for (int k = 0; k < 4; ++k) {
         double a = hintOverlay.angle + k * PI / 2;
@@ -149,6 +142,10 @@ void DrawItem(int i) {
     if (c.Gem < 1) return;
     double x, y;
     ItemPoint(i, &x, &y);
+    if (i == SelectedCell) {
+        x += std::sin(WobbleAngle * DEGREE) * WobbleRadius / 50 * CellW();
+        y += std::cos(WobbleAngle * DEGREE) * WobbleRadius / 50 * CellH();
+    }
     double base = 90.0 / TextureSize;
     double bx = base * ScaleX, by = base * ScaleY;
     double f = 1 + c.Pos.Size / (40 * ScaleX);
@@ -221,6 +218,32 @@ void DrawVanish(int i) {
 
 }  // namespace
 
+void StepHintOverlay() {
+    if (!HintOn) return;
+    double now = Clock();
+    if (now - hintOverlay.lastDrawn > 1000) {
+        hintOverlay.angle = 0;
+        hintOverlay.lastDrawn = now;
+    }
+    hintOverlay.angle += (now - hintOverlay.lastDrawn) * PI / 180;
+    hintOverlay.lastDrawn = now;
+    if (hintOverlay.angle > 6 * PI) {
+        hintOverlay.angle = 0;
+        HintOn = false;
+    }
+}
+
+void StepSelectionWobble() {
+    if (SelectedCell != wobbleCell) {
+        wobbleCell = SelectedCell;
+        WobbleAngle = 0;
+        WobbleRadius = 0;
+    }
+    if (SelectedCell < 0 || SelectedCell >= BOARD_CELLS) return;
+    WobbleAngle = std::fmod(WobbleAngle + 30 * FrameScale, 360);
+    WobbleRadius = std::min(6.0, WobbleRadius + 2);
+}
+
 void DrawCentred(int texture, double x, double y, double sx, double sy, double rotation, uint32_t colour) {
     DrawAround(texture, x, y, sx, sy, 0.44, 0.37, rotation, colour);
 }
@@ -290,4 +313,6 @@ void ResetBoardDrawState() {
     HighlightGrey = 0;
     GlowAngle = 0;
     hintOverlay = HintOverlayState();
+    WobbleAngle = WobbleRadius = 0;
+    wobbleCell = NO_SELECTION;
 }

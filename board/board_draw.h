@@ -26,5 +26,16 @@ void DrawBoard();
 // Grey of the highlight overlay (0..255) and the glow angle of bonus items.
 extern int HighlightGrey;
 extern double GlowAngle;
+// The selected item's wobble: its angle (degrees) and radius (0..6, in
+// fiftieths of a cell).
+extern double WobbleAngle, WobbleRadius;
+
+// One frame of the selected item's wobble: the angle turns by 30 degrees
+// per 35 ms and the radius grows by 2 a frame up to 6; a new selection
+// starts still.
+void StepSelectionWobble();
+// One frame of the hint's colour wheel: it turns one degree per millisecond
+// of clock time and ends the hint after three turns (1080 ms).
+void StepHintOverlay();
 
 void ResetBoardDrawState();

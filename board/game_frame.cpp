@@ -43,6 +43,9 @@ double LevelCompletePending = 0;
 int32_t HighlightTurns = 0;
 double HighlightAngle = 0;
 double FrameRate = 0, FrameRateAvg = 0;
+int32_t LifeSlot[LIFE_SLOT_COUNT + 1] = {};
+double LifeProgress[LIFE_SLOT_COUNT + 1] = {};
+double LifeOffset[LIFE_SLOT_COUNT + 1] = {};
 
 namespace {
 
@@ -53,6 +56,11 @@ struct FrameState {
     double lastPulseStep = 0;
     int32_t lastTimeoutSecond = -1;
     bool firstRate = true;
+    // A mouse button still held from before the frame took over (a level
+    // start, a closed tip) acts on nothing until it is let go.
+    bool ignoreHeldButtons = false;
+    int menuButtonState = BUTTON_NORMAL;
+    int highlightButtonState = BUTTON_NORMAL;
 };
 
 FrameState fs;
@@ -87,26 +95,62 @@ void StepLevelCompletePulse() {
     LevelCompletePulse = int32_t(std::floor(std::sin((LevelCompleteFrame - 1) * 10 * PI / 180) * 17)) + 1;
 }
 
-void DrawHearts() {
-    int hearts = int(std::min(LivesShown, 8.0));
-    double size = 90 * 0.75;
-    double rowWidth = hearts * size;
-    double left = d3dpp.BackBufferWidth / 2.0 - rowWidth * ScaleX / 2 - 6 * ScaleX;
-    for (int k = 0; k < hearts; ++k) {
-        Rect r = MakeRect(RoundHalfEven(left + k * size * ScaleX), RoundHalfEven(16 * ScaleY),
-                          RoundHalfEven(left + (k + 1) * size * ScaleX), RoundHalfEven((16 + size) * ScaleY));
-        DrawTextureInRect(GemTextures[43], r, 1, -1, 0);
+// The life-gain slots: a new heart slides in beside the row; once it is
+// home the shown lives count it. With no slot running, the hearts show the
+// lives the game holds.
+void StepLifeSlots() {
+    bool active = false;
+    for (int k = 1; k <= LIFE_SLOT_COUNT; ++k) {
+        if (LifeSlot[k] != 1) continue;
+        LifeProgress[k] += 0.02 * FrameScale;
+        double p = std::min(1.0, LifeProgress[k]);
+        LifeOffset[k] = 2 * std::sin(2 * PI * std::pow(p, 5) / 3) / std::sqrt(3.0);
+        if (LifeProgress[k] >= 1) {
+            LifeSlot[k] = 0;
+            LifeProgress[k] = LifeOffset[k] = 0;
+            LivesShown += 1;
+        } else {
+            active = true;
+        }
     }
+    if (!active) LivesShown = Lives;
 }
 
-void DrawButtons() {
-    DrawButton(btnMainMenu, MenuButtonState(btnMainMenu));
+// One heart of the row at place j (0 the leftmost) of a row of `hearts`.
+void DrawHeart(double j, int hearts) {
+    constexpr double size = 90 * 0.75;
+    double left = d3dpp.BackBufferWidth / 2.0 - hearts * size * ScaleX / 2 - 6 * ScaleX;
+    Rect r = MakeRect(RoundHalfEven(left + j * size * ScaleX), RoundHalfEven(16 * ScaleY),
+                      RoundHalfEven(left + (j + 1) * size * ScaleX), RoundHalfEven((16 + size) * ScaleY));
+    DrawTextureInRect(GemTextures[43], r, 1, -1, 0);
+}
+
+// The hearts in a row centred at the top, with the hearts still sliding in
+// from the last one's place. They are drawn over the board, so a board that
+// reaches the top edge never hides them.
+void DrawHearts() {
+    int hearts = int(std::min(std::max(LivesShown, 0.0), 8.0));
+    for (int j = 0; j < hearts; ++j) DrawHeart(j, hearts);
+    int sliding = 0;
+    for (int k = 1; k <= LIFE_SLOT_COUNT; ++k)
+        if (LifeSlot[k] == 1 && hearts + sliding < 8) DrawHeart(hearts - 1 + sliding++ + LifeOffset[k], hearts);
+}
+
+// The menu and highlight buttons follow the pointer; a press on the
+// highlight button lights the tiles not yet gold for two pulses.
+void UpdateButtons() {
+    fs.menuButtonState = MenuButtonState(btnMainMenu);
     bool acted = false;
-    DrawButton(btnShowFree, HighlightButtonState(btnShowFree, &acted));
+    fs.highlightButtonState = HighlightButtonState(btnShowFree, &acted);
     if (acted) {
         PlaySfx(SFX_BON_SIGN);
         HighlightTurns = 2;
     }
+}
+
+void DrawButtons() {
+    DrawButton(btnMainMenu, fs.menuButtonState);
+    DrawButton(btnShowFree, fs.highlightButtonState);
     // The stored bonuses are not in the game yet: their buttons show unavailable.
     DrawButton(btnParrot, BUTTON_UNAVAILABLE);
     DrawButton(btnShuffle, BUTTON_UNAVAILABLE);
@@ -221,6 +265,17 @@ void DrawNoMovesBanner() {
         DrawCentreBanner("NO MORE MOVES", 0xE08000, 2);
 }
 
+// While a button held from before the frame took over stays down, the
+// input latch holds it off the board and the buttons; the main loop
+// releases the latch after every pass, so it is renewed here.
+void IgnoreButtonsHeldFromBefore() {
+    if (!fs.ignoreHeldButtons) return;
+    if (Input.Buttons[BUTTON_LEFT] || Input.Buttons[BUTTON_RIGHT])
+        InputLatch = true;
+    else
+        fs.ignoreHeldButtons = false;
+}
+
 // Tip 2: almost every tile is gold and the whole board rests.
 void AlmostDoneTip() {
     int plain = 0;
@@ -238,6 +293,7 @@ void AlmostDoneTip() {
 }  // namespace
 
 void GameFrame() {
+    const int64_t presentedBefore = FramesPresented;
     AdvanceScoreShown();
     ClearScreen(0xFF000000u);
     if (LevelCompleteAnim && Clock() - fs.lastPulseStep > 30) {
@@ -249,10 +305,13 @@ void GameFrame() {
     LastFrameTime = now;
     int32_t alpha = 255;
     DrawFullScreen(BackgroundTextures[StageOf(CurrentLevel)], alpha, 1);
+    IgnoreButtonsHeldFromBefore();
     DrawHourglass();
-    DrawHearts();
+    StepLifeSlots();
+    UpdateButtons();
     DrawButtons();
-    TimeUp = TimeLeft <= 0;
+    // A completed level is won, whatever the hourglass does meanwhile.
+    TimeUp = TimeLeft <= 0 && !LevelComplete;
     HandleLeaveKeys();
     if (MenuButtonClicked(btnMainMenu)) {
         ShowTipAt(13, (btnMainMenu.HitRect.left + btnMainMenu.HitRect.right) / 2.0,
@@ -280,9 +339,13 @@ void GameFrame() {
     PollMouse();
     // A board at rest ends the chain: the next match scores as a first one.
     if (BoardIdle && NothingFalling && NothingFellBefore) Cascade = 0;
+    StepSelectionWobble();
+    StepHintOverlay();
     DrawBoard();
+    DrawHearts();
     SwapStep();
-    PointsTextPass();
+    StepPointsTexts();
+    DrawPointsTexts();
     CheatItemKeys();
     MoveScanFrame();
     DrawNoMovesBanner();
@@ -294,6 +357,9 @@ void GameFrame() {
     UpdateDebugLine(0);
     AlmostDoneTip();
     if (TipAlpha > 0 || TipOn) RunTip();
+    // A screen of its own ran inside this frame (a tip, a level's flight):
+    // the click that closed it stays with it.
+    if (FramesPresented != presentedBefore) fs.ignoreHeldButtons = true;
     NeedRender = true;
     double elapsed = Clock() - LastFrameTime;
     FrameRate = elapsed > 0 ? std::round(1000 / elapsed) : 0;
@@ -311,29 +377,52 @@ void BetweenLevels() {
     TimeLeft = 0;
 }
 
-namespace {
+void BeginLevelPlay() {
+    FillBoard();
+    GrowIn = GrowInRunning = true;
+    SelectedCell = NO_SELECTION;
+    LevelComplete = false;
+    TimeUp = false;
+    BannerProgress = 0;
+    ResetMoveScan();
+    for (int k = 0; k <= LIFE_SLOT_COUNT; ++k) {
+        LifeSlot[k] = 0;
+        LifeProgress[k] = LifeOffset[k] = 0;
+    }
+    LivesShown = Lives;
+    fs.ignoreHeldButtons = true;
+    LastFrameTime = LastClockTick = Clock();
+}
 
-// Loads CurrentLevel and flies it in; level files that fail to load send
-// the player back to the menu (run.log names them).
-void StartCurrentLevel() {
+void StartLifeGain() {
+    for (int k = 1; k <= LIFE_SLOT_COUNT; ++k) {
+        if (LifeSlot[k] == 1) continue;
+        LifeSlot[k] = 1;
+        LifeProgress[k] = LifeOffset[k] = 0;
+        return;
+    }
+    LivesShown += 1;  // every slot busy: the heart simply appears
+}
+
+void StartLevel() {
+    CurrentLevel = std::max(1, std::min(LEVEL_COUNT, int(CurrentLevel)));
     if (!LoadLevel(CurrentLevel)) {
         LeaveToMenu = true;
         return;
     }
-    FillBoard();
-    GrowIn = GrowInRunning = true;
-    SelectedCell = NO_SELECTION;
-    if (!LeaveToMenu) LevelTransition(1);
+    BeginLevelPlay();
+    if (LeaveToMenu) return;
+    LevelTransition(1);
+    // The flight took its time; the first frame after it moves by one frame.
+    LastFrameTime = LastClockTick = Clock();
 }
-
-}  // namespace
 
 void RestartLevel() {
     LevelTransition(0);
     BetweenLevels();
     InputLatch = true;
     LevelComplete = false;
-    StartCurrentLevel();
+    StartLevel();
 }
 
 void NextLevel() {
@@ -346,7 +435,7 @@ void NextLevel() {
     LevelComplete = false;
     CurrentLevel++;
     BetweenLevels();
-    if (CurrentLevel <= LEVEL_COUNT) StartCurrentLevel();
+    if (CurrentLevel <= LEVEL_COUNT) StartLevel();
 }
 
 void ResetLevelFlow() {
@@ -362,5 +451,9 @@ void ResetGameFrameState() {
     HighlightTurns = 0;
     HighlightAngle = 0;
     FrameRate = FrameRateAvg = 0;
+    for (int k = 0; k <= LIFE_SLOT_COUNT; ++k) {
+        LifeSlot[k] = 0;
+        LifeProgress[k] = LifeOffset[k] = 0;
+    }
     fs = FrameState();
 }

@@ -56,31 +56,22 @@ void ResetCellText(int i) {
     fx.RiseAccel = 0;
 }
 
+// Every cell starts the level afresh: a hole holds nothing at all, so no
+// item, gold tile or floating text of the previous level lingers in it.
 void SetUpCell(int i, const LevelCellRecord& rec) {
     CellRecord& c = Cells[i];
+    c = CellRecord();
     c.isExists = rec.Type >= 1;
-    c.isAvailable = false;
-    c.Ice = 0;
-    c.Move = false;
-    c.Disappear = CELL_IDLE;
-    c.Parent = NO_CELL;
-    c.ParentGem = 1;
-    c.Pos.Size = 0;
     c.Pos.HomeX = c.Pos.DrawX = c.Pos.ToX = c.GridX = c.LevelX = rec.X;
     c.Pos.HomeY = c.Pos.DrawY = c.Pos.ToY = c.GridY = c.LevelY = rec.Y;
-    for (auto& pair : c.Reserved2) pair[0] = pair[1] = 0;
-    if (!c.isExists) return;  // a hole keeps its old item and ground; nothing reads them
+    ResetCellText(i);
+    if (!c.isExists) return;
     c.Gem = KindList[RndIndex(KindCount)];
-    c.Gnd = 0;
     c.isAvailable = true;
-    c.isSelected = false;
-    c.Front = false;
     for (int32_t& colour : c.ItemColours) colour = 0xFFFFFF;
     for (int32_t& colour : c.TileColours) colour = 0x999999;
     c.Phase = Rnd() * 2 * PI;
-    c.Pos.VX = c.Pos.VY = 0;
     c.Pos.Size = -40 * ScaleX;  // items grow in when the level starts
-    ResetCellText(i);
 }
 
 void FindUpperCells(const LevelCellRecord layout[]) {
@@ -129,6 +120,8 @@ bool ParseLevelInfo(const uint8_t* bytes, size_t size, LevelInfoRecord* out) {
     return r.ok;
 }
 
+int LoadedLevel = 0;
+
 bool LoadLevel(int n) {
     for (bool& found : KeysFoundInLevel) found = false;
     n = ClampLevel(n);
@@ -149,5 +142,6 @@ bool LoadLevel(int n) {
     for (int i = 0; i < BOARD_CELLS; ++i) SetUpCell(i, layout[i]);
     FindUpperCells(layout);
     LoadBackground(StageOf(n));
+    LoadedLevel = n;
     return true;
 }

@@ -24,6 +24,9 @@ struct LevelInfoRecord {
     int32_t LevelTimeLimit = 0;   // the level lasts LevelTimeLimit + 1 seconds
 };
 
+// The level whose files the board holds now (0 before any).
+extern int LoadedLevel;
+
 // Reads level n (clamped to 1..65) into the board: every cell 0..115 and
 // its floating text, the kind list, the top cells, the hourglass and the
 // stage background. Leaves CurrentLevel, score and lives alone. Returns

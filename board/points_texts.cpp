@@ -59,10 +59,15 @@ void DrawHintArrow() {
 
 }  // namespace
 
-void PointsTextPass() {
-    StepTexts();
-    for (int i = 0; i < BOARD_CELLS; ++i) DrawText(i);
-    DrawHintArrow();  // drawn once for the pair; both turns put it at the same place
+void StepPointsTexts() { StepTexts(); }
+
+void DrawPointsTexts() {
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        DrawText(i);
+        // The arrow is drawn at both hinted cells' turns: two half-opaque
+        // copies make it stand out.
+        if (i == HintA || i == HintB) DrawHintArrow();
+    }
 }
 
 void CheatItemKeys() {

@@ -3,8 +3,10 @@
 #pragma once
 
 // Advances every score text by the 10 ms steps that have passed since the
-// last call, then draws the visible ones and the hint arrow.
-void PointsTextPass();
+// last call.
+void StepPointsTexts();
+// Draws the visible score texts and, at both hinted cells' turns, the hint arrow.
+void DrawPointsTexts();
 // In cheat mode a held key puts an item into the selected cell.
 void CheatItemKeys();
 // Starts the 10 ms text timer afresh (level start).

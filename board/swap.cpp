@@ -23,6 +23,7 @@ bool SwapBack = false;
 double SwapCentreX = 0, SwapCentreY = 0;
 double SwapRadius = 0, SwapOffset = 0, SwapAngle = 0, SwapSpin = 0;
 int SwapGemA = 0, SwapGemB = 0;
+int SwapCount = 0;
 bool HookMode = false;
 bool HookSwapping = false;
 bool SunMode = false;
@@ -196,19 +197,30 @@ void RightClick() {
 
 }  // namespace
 
+bool InsideTile(int i, double levelX, double levelY) {
+    double dx = std::fabs(levelX - Cells[i].GridX), dy = std::fabs(levelY - Cells[i].GridY);
+    double h = TILE_HALF_HEIGHT + TILE_EDGE_SLACK, w = TILE_HALF_WIDTH + TILE_EDGE_SLACK;
+    return dy <= h && dx <= w - dy * (TILE_HALF_WIDTH / 2) / TILE_HALF_HEIGHT;
+}
+
 void UpdateHoverCell(double pointerX, double pointerY) {
-    double best = 1000000;
     HoverCell = NO_CELL;
+    double unitX = ScaleX * CellPixels / 64, unitY = ScaleY * CellPixels / 64;  // pixels per level unit
+    if (unitX <= 0 || unitY <= 0) return;
+    double x = (pointerX - BoardOriginX) / unitX, y = (pointerY - BoardOriginY) / unitY;
+    // The tiles tessellate the board, so the tile under a point is the one
+    // whose cell point is nearest, if the point lies inside it at all.
+    int nearest = -1;
+    double best = 0;
     for (int i = 0; i < BOARD_CELLS; ++i) {
-        double dx = pointerX - TileScreenX(Cells[i].GridX);
-        double dy = pointerY - TileScreenY(Cells[i].GridY);
-        double distance = std::sqrt(dx * dx + dy * dy) / ScreenDiagonal;
-        if (distance < best) {
-            best = distance;
-            HoverCell = i;
+        double dx = x - Cells[i].GridX, dy = y - Cells[i].GridY;
+        double d = dx * dx + dy * dy;
+        if (nearest < 0 || d < best) {
+            nearest = i;
+            best = d;
         }
     }
-    if (best > NeighbourLimit) HoverCell = NO_CELL;
+    if (nearest >= 0 && InsideTile(nearest, x, y)) HoverCell = nearest;
 }
 
 void PollBoardMouse(bool leftDown, bool rightDown, bool appActive, bool pointerInside) {
@@ -249,6 +261,7 @@ void StartSwap(int a, int b) {
     SwapA = a;
     SwapB = b;
     SwapPhase = SWAP_START;
+    SwapCount++;
 }
 
 bool MarkSwapMatches() { return MarkLines(false); }
@@ -283,6 +296,7 @@ void ResetSwap() {
     SwapCentreX = SwapCentreY = 0;
     SwapRadius = SwapOffset = SwapAngle = SwapSpin = 0;
     SwapGemA = SwapGemB = 0;
+    SwapCount = 0;
     orbitStartAngle = 0;
     HookMode = HookSwapping = SunMode = RumActive = false;
 }

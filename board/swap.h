@@ -25,6 +25,7 @@ extern bool SwapBack;          // the running swap is the return of a refused on
 extern double SwapCentreX, SwapCentreY;
 extern double SwapRadius, SwapOffset, SwapAngle, SwapSpin;
 extern int SwapGemA, SwapGemB;
+extern int SwapCount;          // swaps started since the program began (the harness reports it)
 
 // Stored-bonus modes that change what a click or a swap does; the bonus
 // layer sets them.
@@ -33,8 +34,15 @@ extern bool HookSwapping;  // the running swap was made by the hook: never refus
 extern bool SunMode;       // the next click applies the sun to a cell
 extern bool RumActive;     // swaps orbit and are never refused
 
-// Finds the cell whose point lies nearest the pointer (back-buffer pixels);
-// 500 when even the nearest is farther than a neighbour's distance.
+// A tile is a flat-topped hexagon round its cell point, in level units: 64
+// across and 56 high, so the tiles of the grid (columns 48 apart, rows 56)
+// meet edge to edge. A little slack closes the hairline between them.
+constexpr double TILE_HALF_WIDTH = 32, TILE_HALF_HEIGHT = 28, TILE_EDGE_SLACK = 1.5;
+
+// True when the point (level units) lies inside cell i's tile hexagon.
+bool InsideTile(int i, double levelX, double levelY);
+// The cell whose tile holds the pointer (back-buffer pixels), existing or a
+// hole; 500 when the pointer is off the tiles.
 void UpdateHoverCell(double pointerX, double pointerY);
 // The frame's mouse polling: presses, releases and drags.
 void PollBoardMouse(bool leftDown, bool rightDown, bool appActive, bool pointerInside);

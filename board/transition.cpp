@@ -16,6 +16,8 @@
 #include "diagnostics/app_state.h"
 #include "sound/music.h"
 
+bool BoardFlying = false;
+
 namespace {
 
 FlyPoint points[BOARD_CELLS];
@@ -113,6 +115,7 @@ void FlyBoard(int mode) {
     ResetMoveScan();
     if ((IsKeyDown(KEY_LEFT) || IsKeyDown(KEY_RIGHT)) && !InputLatch) InputLatch = true;
     SetUpPoints(mode);
+    BoardFlying = true;
     double w = d3dpp.BackBufferWidth, h = d3dpp.BackBufferHeight;
     double lastStep = Clock();
     bool arrived = false;
@@ -131,5 +134,6 @@ void FlyBoard(int mode) {
         RenderScene();
         if (SkipPressed()) break;
     }
+    BoardFlying = false;
     if (mode == 1) PlayMusic(MP3onStage(StageOf(CurrentLevel)), 0.05, 0, IsStageStart(CurrentLevel));
 }

@@ -12,6 +12,8 @@ struct FlyPoint {
 
 // Runs the flight for mode 1 (in) or 0 (out).
 void FlyBoard(int mode);
+// True while a flight runs.
+extern bool BoardFlying;
 // One 10 ms spring step of a point; returns its distance to the target
 // (percent units, plus 1), the flight ends when every point is below 1.5.
 double StepFlyPoint(FlyPoint& p, double width, double height);

@@ -41,17 +41,6 @@ bool PresentIfUsable() {
     return true;
 }
 
-void DrawCheatOverlay() {
-    if (!CheatMode) return;
-    DrawBitmapText("Cheat Mode", PercentRect(1, 96, 13.5, 99), 0.5, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, ALIGN_CENTRE, false);
-    if (IsKeyDown(KEY_BACKSPACE)) {
-        Rect panel = PercentRect(20, 20, 80, 80);
-        DrawBox(panel, 1, 0xFF000000u, 0x77FFFFFFu);
-        DrawTextRows(DebugText, panel, 0.3, 0xFF000000u, 0, 0, ALIGN_LEFT, CHEAT_PANEL_ROWS);
-    }
-    if (IsKeyDown(KEY_NUMPAD0)) DebugText.clear();
-}
-
 }  // namespace
 
 Rect MakeRect(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -210,6 +199,7 @@ void UpdateActive() {
 void RenderScene() {
     if (LeaveToMenu) return;
     CheatKeyboardCheck();
+    DrawCheatOverlay();
     DrawPointer();
     if (QuitApp) return;
     TraceEnter("RenderScene()");
@@ -305,7 +295,20 @@ void CheatKeyboardCheck() {
         if (ds.cheatTyped == code) CheatMode = !CheatMode;
     }
     ds.cheatKeyLatch = anyHeld;
-    DrawCheatOverlay();
+    if (IsKeyDown(KEY_NUMPAD0)) DebugText.clear();
+}
+
+void DrawCheatOverlay() {
+    if (!CheatMode) return;
+    DrawBitmapText("Cheat Mode", PercentRect(1, 96, 13.5, 99), 0.5, 0xFFFFFFFFu, 0xFFFFFFFFu, 0, ALIGN_CENTRE, false);
+    if (!IsKeyDown(KEY_BACKSPACE)) return;
+    // The panel: the hovered cell's state one field a row, then the lines
+    // the game has appended.
+    Rect panel = PercentRect(20, 20, 80, 80);
+    DrawBox(panel, 1, 0xFF000000u, 0x77FFFFFFu);
+    std::string rows = DebugLine;
+    if (!DebugText.empty()) rows += (rows.empty() ? "" : "|") + DebugText;
+    DrawTextRows(rows, panel, 0.3, 0xFF000000u, 0, 0, ALIGN_LEFT, CHEAT_PANEL_ROWS);
 }
 
 void ResetDrawState() {

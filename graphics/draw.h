@@ -74,8 +74,12 @@ bool IsKeyDown(int key);
 void DrawPointer();
 extern bool PointerVisible;
 
-// Watches the keyboard for the cheat code, F12 and the cheat overlay.
+// Watches the keyboard for the cheat code (toggles cheat mode), F12 (the
+// quit flag) and Numpad 0 (empties the debug text).
 void CheatKeyboardCheck();
+// In cheat mode: "Cheat Mode" in the corner, and while Backspace is held the
+// debug panel with the hovered cell's state and the debug text.
+void DrawCheatOverlay();
 
 // Frames presented since the start (the harness reports it).
 extern int64_t FramesPresented;

@@ -149,6 +149,7 @@ void RunTip() {
         CurrentScreen = SCREEN_TIP;
         while (!QuitApp && TipAlpha > 0) {
             BufferRestore(0);
+            UpdateTip();
             DrawTip();
             DoEvents();
             RenderScene();
@@ -173,42 +174,66 @@ int TipQuadrant(double x, double y) {
     return quadrant;
 }
 
-void DrawTip() {
-    const double sx = ScaleX, sy = ScaleY, px = PercentX, py = PercentY;
-    std::vector<std::string> lines = SplitTipLines(TipText);
-    int q = TipQuadrant(RoundHalfEven(TipX), RoundHalfEven(TipY));
-    const double originOffsetX[4] = {6.5, 33.3, 6.5, 33.5};
-    double X = TipX - originOffsetX[q] * px;
-    double Y = q < 2 ? TipY - py : TipY - 36 * py;
-    double D = q < 2 ? 50 : 0;  // a balloon below its anchor has its contents lower
-    Rect body = RoundedRect(X + 46 * sx, Y + (52 + D) * sy, X + 466 * sx, Y + (278 + D) * sy);
+namespace {
 
+// Where the balloon of the current tip stands: its origin, its contents'
+// drop, and the rectangles the pointer is tested against.
+struct TipLayout {
+    int quadrant = 0;
+    double X = 0, Y = 0, D = 0;
+    Rect body, checkBox, close;
+};
+
+TipLayout LayOutTip() {
+    const double sx = ScaleX, sy = ScaleY, px = PercentX, py = PercentY;
+    TipLayout t;
+    t.quadrant = TipQuadrant(RoundHalfEven(TipX), RoundHalfEven(TipY));
+    const double originOffsetX[4] = {6.5, 33.3, 6.5, 33.5};
+    t.X = TipX - originOffsetX[t.quadrant] * px;
+    t.Y = t.quadrant < 2 ? TipY - py : TipY - 36 * py;
+    t.D = t.quadrant < 2 ? 50 : 0;  // a balloon below its anchor has its contents lower
+    t.body = RoundedRect(t.X + 46 * sx, t.Y + (52 + t.D) * sy, t.X + 466 * sx, t.Y + (278 + t.D) * sy);
+    t.checkBox = RoundedRect(t.X + 72 * sx, t.Y + (56 + t.D) * sy, t.X + 122 * sx, t.Y + (106 + t.D) * sy);
+    t.close = RoundedRect(t.X + 290 * sx, t.Y + (52 + t.D) * sy, t.X + 466 * sx, t.Y + (100 + t.D) * sy);
+    return t;
+}
+
+}  // namespace
+
+void UpdateTip() {
     TipAlpha += (TipOn ? 50 : -50) * FrameScale;
     TipAlpha = Clamp255(RoundHalfEven(TipAlpha));
     if (TipAlpha <= 0) return;
-    uint32_t colour = ColorARGB(int32_t(TipAlpha), 255, 255, 255);
-    bool visible = TipAlpha > 5;
-
-    if (visible) DrawTipSprite(TipFormTextures[q], 511, 511, 0, 1, X, Y, colour);
-    Rect checkBox = RoundedRect(X + 72 * sx, Y + (56 + D) * sy, X + 122 * sx, Y + (106 + D) * sy);
-    bool overCheckBox = IsPointerOver(checkBox);
-    if (overCheckBox) {
-        if (visible) DrawTipSprite(TipFormTextures[4], 255, 255, 0, 1, X, Y + D * sy, colour);
-        if (MouseClicked(1)) CurrentPlayerRecord().ShowTips = !CurrentPlayerRecord().ShowTips;
-    } else if (!IsPointerOver(body)) {
-        // Outside the balloon's body: the close control lights up and a
-        // click closes a fully opaque tip.
-        Rect close = RoundedRect(X + 290 * sx, Y + (52 + D) * sy, X + 466 * sx, Y + (100 + D) * sy);
-        if (visible && IsPointerOver(close))
-            DrawTipSprite(TipFormTextures[4], 511, 255, 256, 1, X + 256 * sx, Y + D * sy, colour);
-        if (TipAlpha >= 255 && MouseClicked(1)) TipOn = false;
+    TipLayout t = LayOutTip();
+    bool clicked = MouseClicked(1);
+    if (!clicked) return;
+    if (IsPointerOver(t.checkBox)) {
+        CurrentPlayerRecord().ShowTips = !CurrentPlayerRecord().ShowTips;
+        return;
     }
-    if (!visible) return;
+    // The close mark and any place outside the balloon's body close a tip
+    // that has faded in completely; the rest of the body holds the text.
+    bool closing = IsPointerOver(t.close) || !IsPointerOver(t.body);
+    if (closing && TipAlpha >= 255) TipOn = false;
+}
+
+void DrawTip() {
+    if (TipAlpha <= 5) return;
+    const double sx = ScaleX, sy = ScaleY;
+    TipLayout t = LayOutTip();
+    const double X = t.X, Y = t.Y, D = t.D;
+    uint32_t colour = ColorARGB(int32_t(TipAlpha), 255, 255, 255);
+    DrawTipSprite(TipFormTextures[t.quadrant], 511, 511, 0, 1, X, Y, colour);
+    if (IsPointerOver(t.checkBox))
+        DrawTipSprite(TipFormTextures[4], 255, 255, 0, 1, X, Y + D * sy, colour);
+    else if (IsPointerOver(t.close))
+        DrawTipSprite(TipFormTextures[4], 511, 255, 256, 1, X + 256 * sx, Y + D * sy, colour);
     if (CurrentPlayerRecord().ShowTips)
         DrawTipSprite(TipImages[0], 127, 127, 0, 0.5, X + 69 * sx, Y + (40 + D) * sy, colour);
     if (TipStyle > 0 && TipStyle <= 3)
         DrawTipSprite(TipImages[TipStyle], 255, 255, 0, 0.57, X + 308 * sx, Y + (118 + D) * sy, colour);
     uint32_t black = ColorARGB(int32_t(TipAlpha), 0, 0, 0);
+    std::vector<std::string> lines = SplitTipLines(TipText);
     for (size_t i = 0; i < lines.size(); ++i) {
         int32_t left = RoundHalfEven(X + 70 * sx);
         int32_t right = RoundHalfEven(left + 280 * sx);

@@ -35,7 +35,11 @@ void ShowTipAt(int tip, double x, double y, bool keep, bool now);
 // The display loop over the frozen game picture; returns once the tip is
 // closed (or at once, arming a deferred tip, the first time).
 void RunTip();
-// One pass of the display: fade, place, draw, check box and close click.
+// One pass of the display's input: the fade, the check box (tips on or off
+// for the player) and the close click (the close mark, or anywhere outside
+// the balloon's body, once the tip has faded in).
+void UpdateTip();
+// Draws the balloon as UpdateTip left it.
 void DrawTip();
 // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right, split at design
 // x = 880 and y = 330.

@@ -28,7 +28,9 @@ void Report() {
         std::fflush(stdout);
         driver.doneLevel = CurrentLevel;
     }
-    if (TimeUp && !driver.wasTimeUp && !GameOverShowing) {
+    // A time-up is told once its banner has taken the life (a last life
+    // lost shows as the game over below).
+    if (!TimeUp && driver.wasTimeUp && !GameOverShowing) {
         std::printf("autoplay: level %d time up, %d lives left\n", CurrentLevel, Lives);
         std::fflush(stdout);
     }

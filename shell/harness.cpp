@@ -12,7 +12,9 @@
 #include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/moves.h"
+#include "board/level.h"
 #include "board/swap.h"
+#include "board/transition.h"
 #include "diagnostics/binio.h"
 #include "graphics/draw.h"
 #include "graphics/window.h"
@@ -77,7 +79,10 @@ void Fail(int line, const std::string& message) {
 bool UntilHolds(const ScriptCommand& c) {
     switch (c.until) {
         case UNTIL_SCREEN: return CurrentScreen == c.value;
-        case UNTIL_LEVEL: return CurrentScreen == SCREEN_GAME && CurrentLevel == c.value;
+        // Level N has started: its files are on the board and its flight is over.
+        case UNTIL_LEVEL:
+            return CurrentScreen == SCREEN_GAME && CurrentLevel == c.value && LoadedLevel == c.value &&
+                   !BoardFlying;
         case UNTIL_IDLE: return BoardAtRest();
     }
     return false;
@@ -477,6 +482,7 @@ std::string DumpStateJson() {
     j.Field("level", CurrentLevel);
     j.Field("score", Score);
     j.Field("lives", Lives);
+    j.Field("livesShown", LivesShown);
     j.Field("timeLeft", TimeLeft);
     j.Field("levelSeconds", LevelSeconds);
     j.Field("movesText", MovesText);
@@ -484,6 +490,7 @@ std::string DumpStateJson() {
     j.Field("hover", HoverCell);
     j.Field("boardIdle", BoardIdle);
     j.Field("swapPhase", SwapPhase);
+    j.Field("swapCount", SwapCount);
     j.Field("hintOn", HintOn);
     j.Field("noMovesShowing", NoMovesShowing);
     j.Field("timeUp", TimeUp);

@@ -35,16 +35,6 @@ void PreparePass() {
     SelectedCell = NO_SELECTION;
 }
 
-void StartBoard() {
-    FillBoard();
-    GrowIn = true;
-    GrowInRunning = true;
-    LevelComplete = false;
-    LastFrameTime = Clock();
-    LastClockTick = Clock();
-    ResetMoveScan();
-}
-
 void CheatLevelKeys() {
     if (!CheatMode || InputLatch) return;
     if (IsKeyDown(KEY_UP))
@@ -100,14 +90,7 @@ void CheatLevelStep(int delta) {
     InputLatch = true;
     LevelComplete = false;
     BetweenLevels();
-    if (CurrentLevel > LEVEL_COUNT) CurrentLevel = LEVEL_COUNT;
-    if (CurrentLevel < 1) CurrentLevel = 1;
-    LoadLevel(CurrentLevel);
-    FillBoard();
-    GrowIn = true;
-    GrowInRunning = true;
-    SelectedCell = NO_SELECTION;
-    if (!LeaveToMenu) LevelTransition(1);
+    StartLevel();
 }
 
 bool HandleCloseRequest() {
@@ -154,7 +137,7 @@ void MainLoop() {
         menuLoop();
         TraceExit("CP2");
         if (QuitApp) break;
-        StartBoard();
+        BeginLevelPlay();
         CurrentScreen = SCREEN_GAME;
         while (GamePass()) {
         }

@@ -243,10 +243,8 @@ TEST_F(Shell, HourglassTickAndCheatLevelLimits) {
     CurrentLevel = 1;
     CheatLevelStep(-1);
     EXPECT_EQ(CurrentLevel, 1);
-    // The step latches the input; the flight that follows releases it, as no
-    // key or button is held.
-    EXPECT_FALSE(InputLatch);
-    EXPECT_EQ(SelectedCell, NO_SELECTION);
+    // A level that cannot be loaded sends the player back to the menu.
+    EXPECT_TRUE(LeaveToMenu);
 }
 
 TEST_F(Shell, CloseRequestIsHandedToARunningMainLoop) {

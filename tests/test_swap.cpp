@@ -2,6 +2,9 @@
 // refused swap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "board/swap.h"
 #include "board_fixture.h"
 
@@ -193,12 +196,53 @@ TEST(Swapping, StartSwapRefusesBadPairsAndASecondSwap) {
     EXPECT_EQ(SwapA, 40) << "a running swap refuses another";
 }
 
-TEST(Hover, NearestCellPointOrNone) {
+TEST(Hover, AnyPointInsideATileHoversIt) {
+    for (auto size : {std::pair<int, int>{1280, 1024}, {800, 600}}) {
+        SetScreenFactors(size.first, size.second);
+        StartSwapBoard();
+        SetScreenFactors(size.first, size.second);
+        SetBoardLayout();
+        double cx = TileScreenX(Cells[57].GridX), cy = TileScreenY(Cells[57].GridY);
+        double r = 32 * size.first / 1280.0;  // 32 px at 1280 x 1024
+        for (int deg = 0; deg < 360; deg += 15) {
+            UpdateHoverCell(cx + r * std::cos(deg * M_PI / 180), cy + r * std::sin(deg * M_PI / 180));
+            EXPECT_EQ(HoverCell, 57) << size.first << " px wide, " << deg << " degrees";
+        }
+        UpdateHoverCell(5, 5);
+        EXPECT_EQ(HoverCell, NO_CELL) << "far outside the board";
+    }
+    // Between two neighbours there is no gap: every point of the straight
+    // way from one cell point to the other hovers one of the two.
+    for (int d : {11, 5, 6}) {
+        double ax = TileScreenX(Cells[57].GridX), ay = TileScreenY(Cells[57].GridY);
+        double bx = TileScreenX(Cells[57 + d].GridX), by = TileScreenY(Cells[57 + d].GridY);
+        for (double t = 0; t <= 1; t += 0.01) {
+            UpdateHoverCell(ax + t * (bx - ax), ay + t * (by - ay));
+            EXPECT_TRUE(HoverCell == 57 || HoverCell == 57 + d) << "axis " << d << " at " << t;
+        }
+    }
+}
+
+TEST(Hover, ASlowDragOntoANeighbourSwapsOnce) {
     StartSwapBoard();
-    UpdateHoverCell(TileScreenX(Cells[57].GridX) + 3, TileScreenY(Cells[57].GridY) - 2);
-    EXPECT_EQ(HoverCell, 57);
-    UpdateHoverCell(5, 5);
-    EXPECT_EQ(HoverCell, NO_CELL) << "far outside the board";
+    int a, b;
+    ASSERT_TRUE(FindRefusedPair(&a, &b));
+    double ax = TileScreenX(Cells[a].GridX), ay = TileScreenY(Cells[a].GridY);
+    double bx = TileScreenX(Cells[b].GridX), by = TileScreenY(Cells[b].GridY);
+    double length = std::hypot(bx - ax, by - ay);
+    int swaps = 0;
+    bool wasActive = false;
+    for (double s = 0; s <= length + 0.1; s += 6) {  // 6 px a frame, button held all the way
+        UpdateHoverCell(ax + (bx - ax) * s / length, ay + (by - ay) * s / length);
+        PollBoardMouse(true, false, true, true);
+        if (SwapActive && !wasActive) ++swaps;
+        wasActive = SwapActive;
+    }
+    for (int f = 0; f < 10; ++f) PollBoardMouse(true, false, true, true);
+    Release();
+    EXPECT_EQ(swaps, 1);
+    EXPECT_EQ(SwapA, b);
+    EXPECT_EQ(SwapB, a);
 }
 
 TEST(Swapping, RumSwapsOrbitAndAreNeverRefused) {

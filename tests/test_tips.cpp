@@ -12,12 +12,13 @@ namespace {
 
 void StartTips() {
     StartBoard(FullLevel());
-    ResetPlayers();
-    ResetTips();
-    ResetNullPlatform();
-    ResetDrawState();
-    AppActive = true;
     FrameScale = 1;
+}
+
+// One pass of the tip display: its input, then its picture.
+void Pass() {
+    UpdateTip();
+    DrawTip();
 }
 
 void PointerAt(int x, int y, bool down) {
@@ -69,32 +70,40 @@ TEST(Tips, FadeCheckBoxAndCloseClick) {
     int outsideX = 1200, outsideY = 900;
 
     PointerAt(outsideX, outsideY, true);
-    DrawTip();
+    Pass();
     EXPECT_EQ(TipAlpha, 51);
     EXPECT_TRUE(TipOn) << "a click before full opacity does not close";
     PointerAt(outsideX, outsideY, false);
-    for (int i = 0; i < 10; ++i) DrawTip();
+    for (int i = 0; i < 10; ++i) Pass();
     EXPECT_EQ(TipAlpha, 255);
 
     int checkX = int(X + 97), checkY = int(Y + 56 + 50 + 25);
     PointerAt(checkX, checkY, true);
-    DrawTip();
+    Pass();
     EXPECT_FALSE(CurrentPlayerRecord().ShowTips) << "the check box switches tips off";
     EXPECT_TRUE(TipOn) << "and does not close the tip";
     PointerAt(checkX, checkY, false);
-    DrawTip();
+    Pass();
 
     int insideX = int(X + 300), insideY = int(Y + 200);
     PointerAt(insideX, insideY, true);
-    DrawTip();
+    Pass();
     EXPECT_TRUE(TipOn) << "a click on the body does not close";
     PointerAt(insideX, insideY, false);
-    DrawTip();
+    Pass();
 
     PointerAt(outsideX, outsideY, true);
-    DrawTip();
+    Pass();
     EXPECT_FALSE(TipOn) << "a click outside the body closes a full tip";
     PointerAt(outsideX, outsideY, false);
-    for (int i = 0; i < 10 && TipAlpha > 0; ++i) DrawTip();
+    for (int i = 0; i < 10 && TipAlpha > 0; ++i) Pass();
     EXPECT_EQ(TipAlpha, 0);
+
+    // The close mark at the balloon's top right closes it too.
+    ShowTipAt(13, 200, 200, false, false);
+    for (int i = 0; i < 10; ++i) Pass();
+    int closeX = int(X + 380), closeY = int(Y + 52 + 50 + 20);
+    PointerAt(closeX, closeY, true);
+    Pass();
+    EXPECT_FALSE(TipOn) << "a click on the close mark closes the tip";
 }
