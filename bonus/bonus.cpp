@@ -2,6 +2,7 @@
 
 #include "board/bonus_hooks.h"
 #include "board/swap.h"
+#include "bonus/item_status.h"
 #include "bonus/shop.h"
 
 // The bonus rolls and pick-ups come with the bonus items; until then every
@@ -14,6 +15,11 @@ void InstallBonusHooks() {
     BonusHooks.ReturnStoredHook = ReturnStoredHook;
     BonusHooks.ReturnStoredSun = ReturnStoredSun;
     BonusHooks.ShopScreen = ShopScreen;
+    BonusHooks.LoadItemStatus = LoadItemStatus;
+    BonusHooks.SaveItemStatus = SaveItemStatus;
+    BonusHooks.ResetItemStatus = ResetItemStatus;
+    BonusHooks.ResetBonusProgress = ResetBonusProgress;
+    BonusHooks.LoadMapPoints = LoadMapPoints;
 }
 
 void SpawnBonusRolls(int) {}
@@ -25,3 +31,6 @@ void ApplySun(int) { SunMode = false; }
 void ReturnStoredHook() {}
 
 void ReturnStoredSun() {}
+
+// The chances come with the bonus items; until then there is nothing to rebuild.
+void ComputeBonusChances() {}

@@ -16,3 +16,5 @@ void ApplySun(int cell);
 // A right click gives an armed hook or sun back to the player's store.
 void ReturnStoredHook();
 void ReturnStoredSun();
+// Rebuilds the bonus chances from the current player's locks and levels.
+void ComputeBonusChances();

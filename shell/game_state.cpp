@@ -9,6 +9,7 @@
 #include "board/points_texts.h"
 #include "board/swap.h"
 #include "bonus/bonus.h"
+#include "bonus/item_status.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/config.h"
@@ -66,6 +67,8 @@ void ResetGameState() {
     // screens
     ResetPlayers();
     ResetTips();
+    // bonus
+    ResetItemStatusState();
     // shell
     StopHarness();
     ResetAutoplayDriver();
