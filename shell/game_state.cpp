@@ -21,6 +21,7 @@
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
+#include "screens/high_scores.h"
 #include "screens/players.h"
 #include "screens/tips.h"
 #include "shell/autoplay_driver.h"
@@ -65,6 +66,7 @@ void ResetGameState() {
     ResetAutoplay();
     // screens
     ResetPlayers();
+    ResetHighScoreState();
     ResetTips();
     // shell
     StopHarness();
