@@ -1,5 +1,6 @@
 // Player profiles: ten named slots with the progress of each player's
-// running game and his tip flags, kept in "/saves/players.dat".
+// running game and his tip flags, kept in "/saves/players.dat", and the
+// bonus statistics kept beside them in "/debug.dat".
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,9 @@ constexpr int MAX_PLAYERS = 10;        // slots 1..10; slot 0 is the edit buffer
 constexpr int MAX_NAME_LENGTH = 15;
 constexpr int MAX_TIPS = 101;          // TipShown 0..100
 constexpr int PLAYER_RESERVED = 101;
+constexpr int BONUS_STATS = 101;       // BonusStats 0..100, the 404 bytes of debug.dat
+constexpr int MAX_SAVED_LIVES = 999;   // more lives than this in a file means damage
+constexpr int PLAYER_RECORD_BYTES = 674;  // one record without its name's bytes
 
 struct PlayerRecord {
     std::string Name;                       // empty: a free slot
@@ -29,6 +33,9 @@ struct PlayerRecord {
 };
 
 extern PlayerRecord Players[MAX_PLAYERS + 1];
+// Counters of the bonus layer, stored in "/debug.dat" with every save of
+// the profiles and read back with every load.
+extern int32_t BonusStats[BONUS_STATS];
 
 // The current player's record. While no player is chosen (slot 0 names
 // none) it is a stand-in record with tips on, so the game can always ask.
@@ -36,13 +43,35 @@ PlayerRecord& CurrentPlayerRecord();
 // The current player's slot 1..10, or 0 for the stand-in.
 int CurrentPlayerSlot();
 
-// Reads the 11 records; a missing or short file leaves cleared slots.
+// Reads "/debug.dat" into BonusStats (left as they are when it is missing or
+// bad), then clears every slot and reads "/saves/players.dat". False when no
+// profiles were read: the file is missing, or was bad and has been set aside.
 bool LoadPlayers();
-// Writes the 11 records whole.
+// Writes "/debug.dat", then "/saves/players.dat"; false (the old files kept,
+// a run.log line) when either cannot be written.
 bool SavePlayers();
 
-// The byte form of the records (674 + name length bytes each).
+// True for the characters a name may hold: letters, digits, the blank and
+// [ ] ( ) @ ! , . ; ' ? / \ % & : + -
+bool IsNameCharacter(char ch);
+// The text with every character outside the name rules removed, cut to
+// MAX_NAME_LENGTH characters: what the name entry keeps of typed text.
+std::string FilterName(const std::string& text);
+// True for a name the game accepts: not empty and already filtered.
+bool IsAcceptableName(const std::string& text);
+
+// Frees a slot (name, score, lives, highest level, tip flags and the unused
+// fields cleared; tips on), makes the nearest named slot current when the
+// current player is left without a name (the lower slot wins a tie, 0 when
+// none is named), and saves the profiles. False for a slot outside 1..10
+// or when the save fails.
+bool RemovePlayer(int slot);
+
+// The byte form of the records (674 + name length bytes each). The writer
+// stores the name as the name rules leave it, so the reader takes it back.
 void WritePlayerRecord(struct ByteWriter& w, const PlayerRecord& p);
-bool ReadPlayerRecord(struct ByteReader& r, PlayerRecord* p);
+// Reads one record of the given slot and checks its values; false, with
+// the reason, when the bytes run out or a value is impossible.
+bool ReadPlayerRecord(struct ByteReader& r, int slot, PlayerRecord* p, std::string* reason);
 
 void ResetPlayers();

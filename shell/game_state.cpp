@@ -22,6 +22,7 @@
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
+#include "screens/high_scores.h"
 #include "screens/players.h"
 #include "screens/tips.h"
 #include "shell/autoplay_driver.h"
@@ -66,6 +67,7 @@ void ResetGameState() {
     ResetAutoplay();
     // screens
     ResetPlayers();
+    ResetHighScoreState();
     ResetTips();
     // bonus
     ResetItemStatusState();
