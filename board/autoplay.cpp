@@ -5,8 +5,8 @@
 
 #include "board/board.h"
 #include "board/moves.h"
-#include "diagnostics/random.h"
 #include "board/swap.h"
+#include "diagnostics/random.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "board/board.h"
-#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/moves.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/maths.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
-#include "diagnostics/maths.h"
 
 int HighlightGrey = 0;
 double GlowAngle = 0;

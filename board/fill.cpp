@@ -1,9 +1,9 @@
 #include "board/fill.h"
 
 #include "board/board.h"
-#include "diagnostics/random.h"
 #include "board/bonus_hooks.h"
 #include "diagnostics/log.h"
+#include "diagnostics/random.h"
 #include "graphics/screen.h"
 #include "sound/sfx.h"
 

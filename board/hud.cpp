@@ -4,12 +4,12 @@
 
 #include "board/board.h"
 #include "board/moves.h"
+#include "diagnostics/maths.h"
 #include "graphics/draw.h"
 #include "graphics/hourglass_shape.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
-#include "diagnostics/maths.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "board/board.h"
-#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/log.h"
+#include "diagnostics/maths.h"
 #include "diagnostics/paths.h"
+#include "diagnostics/random.h"
 #include "graphics/backgrounds.h"
 #include "graphics/screen.h"
-#include "diagnostics/maths.h"
 
 namespace {
 

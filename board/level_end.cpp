@@ -1,14 +1,14 @@
 #include "board/level_end.h"
 
 #include "board/board.h"
+#include "board/debug_line.h"
 #include "board/game_frame.h"
 #include "board/hud.h"
-#include "board/debug_line.h"
 #include "board/moves.h"
+#include "diagnostics/app_state.h"
 #include "screens/high_scores.h"
 #include "screens/name_entry.h"
 #include "screens/players.h"
-#include "diagnostics/app_state.h"
 #include "sound/sfx.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "board/board.h"
 #include "board/bonus_hooks.h"
+#include "diagnostics/maths.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
 #include "sound/sfx.h"
-#include "diagnostics/maths.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "board/board.h"
 #include "diagnostics/clock.h"
+#include "diagnostics/maths.h"
 #include "diagnostics/random.h"
 #include "sound/sfx.h"
-#include "diagnostics/maths.h"
 
 double MoveScanIndex = 0;
 double MoveCount = 0;

@@ -5,14 +5,14 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "diagnostics/clock.h"
 #include "board/moves.h"
+#include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/maths.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
-#include "diagnostics/app_state.h"
-#include "diagnostics/maths.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "board/bonus_hooks.h"
 #include "board/fill.h"
 #include "board/match.h"
-#include "board/bonus_hooks.h"
 #include "diagnostics/log.h"
+#include "diagnostics/maths.h"
 #include "graphics/screen.h"
 #include "screens/tips.h"
 #include "sound/sfx.h"
-#include "diagnostics/maths.h"
 
 int HoverCell = NO_CELL;
 int DragStartCell = -1;

@@ -5,15 +5,15 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "diagnostics/clock.h"
 #include "board/moves.h"
+#include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/random.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "diagnostics/app_state.h"
 #include "sound/music.h"
 
 bool BoardFlying = false;

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "diagnostics/app_state.h"
 #include "graphics/device.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
-#include "diagnostics/app_state.h"
 
 UnitPoint Units[UNIT_COUNT];
 ButtonRecord btnMainMenu, btnShowFree, btnParrot, btnShuffle, btnHook, btnSun;

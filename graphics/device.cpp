@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "diagnostics/config.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
 #include "graphics/buttons.h"
 #include "graphics/screen.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
-#include "diagnostics/config.h"
 
 PresentParameters d3dpp;
 DisplayModeInfo DesktopMode;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "diagnostics/app_state.h"
 #include "diagnostics/log.h"
 #include "graphics/device.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "diagnostics/app_state.h"
 #include "sound/music.h"
 
 bool PointerVisible = true;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "diagnostics/log.h"
+#include "diagnostics/maths.h"
 #include "graphics/device.h"
 #include "graphics/glyph_layout.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "diagnostics/maths.h"
 
 GlyphRecord GlyphTable[GLYPH_CODES];
 GlyphRecord GlyphPhases[GLYPH_CODES];

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/config.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
 #include "graphics/buttons.h"
@@ -11,8 +13,6 @@
 #include "graphics/glyph_layout.h"
 #include "graphics/text.h"
 #include "graphics/window.h"
-#include "diagnostics/config.h"
-#include "diagnostics/app_state.h"
 
 int GemTextures[GEM_TEXTURE_COUNT];
 int BubbleTextures[3];

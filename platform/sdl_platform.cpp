@@ -10,9 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "diagnostics/maths.h"
 #include "platform/platform.h"
 #include "platform/sdl_resources.h"
-#include "diagnostics/maths.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screens/credits.h"
 
 #include "board/board.h"
-#include "screens/players.h"
 #include "diagnostics/app_state.h"
+#include "screens/players.h"
 
 // The scrolling credits come with the help screens; until then the game is
 // recorded as finished and returns to the menu.

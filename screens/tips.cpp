@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "board/board.h"
+#include "diagnostics/app_state.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "screens/players.h"
-#include "diagnostics/app_state.h"
 
 bool TipOn = false;
 double TipAlpha = 0;

@@ -4,9 +4,9 @@
 
 #include "board/autoplay.h"
 #include "board/board.h"
-#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 
 #include "board/board.h"
 #include "board/board_draw.h"
-#include "diagnostics/clock.h"
 #include "board/game_frame.h"
-#include "board/moves.h"
 #include "board/level.h"
+#include "board/moves.h"
 #include "board/swap.h"
 #include "board/transition.h"
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/clock.h"
 #include "graphics/draw.h"
 #include "graphics/window.h"
 #include "screens/players.h"
 #include "screens/tips.h"
 #include "shell/autoplay_driver.h"
-#include "diagnostics/app_state.h"
 
 std::string HarnessFailure;
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
+#include "diagnostics/maths.h"
 #include "graphics/draw.h"
 #include "graphics/screen.h"
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "diagnostics/app_state.h"
 #include "sound/sfx.h"
-#include "diagnostics/maths.h"
 
 double LogoPhase = 0;
 

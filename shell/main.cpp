@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "diagnostics/clock.h"
-#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
+#include "diagnostics/random.h"
 #include "graphics/device.h"
 #include "graphics/window.h"
 #include "platform/audio.h"

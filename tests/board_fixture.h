@@ -13,8 +13,8 @@
 #include "board/level.h"
 #include "board/match.h"
 #include "board/moves.h"
-#include "diagnostics/random.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/random.h"
 #include "graphics/screen.h"
 #include "test_helpers.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "board/cellfile.h"
-#include "diagnostics/clock.h"
-#include "board_fixture.h"
 #include "board/swap.h"
+#include "board_fixture.h"
+#include "diagnostics/clock.h"
 #include "graphics/backgrounds.h"
 
 namespace {

@@ -3,17 +3,16 @@
 // banners, and a completed level leading to the next one.
 #include <gtest/gtest.h>
 
-#include "diagnostics/clock.h"
 #include "board/game_frame.h"
 #include "board/swap.h"
 #include "board_fixture.h"
-#include "board/swap.h"
+#include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
 #include "graphics/device.h"
 #include "graphics/null_platform.h"
 #include "graphics/window.h"
 #include "screens/players.h"
 #include "screens/tips.h"
-#include "diagnostics/app_state.h"
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/config.h"
 #include "graphics/buttons.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
@@ -18,8 +20,6 @@
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
-#include "diagnostics/config.h"
-#include "diagnostics/app_state.h"
 #include "test_helpers.h"
 
 namespace {

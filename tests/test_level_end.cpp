@@ -10,9 +10,9 @@
 #include "board/swap.h"
 #include "board/transition.h"
 #include "board_fixture.h"
+#include "diagnostics/app_state.h"
 #include "graphics/null_platform.h"
 #include "screens/players.h"
-#include "diagnostics/app_state.h"
 
 namespace {
 

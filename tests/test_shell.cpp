@@ -6,19 +6,19 @@
 #include <regex>
 
 #include "board/board.h"
-#include "diagnostics/clock.h"
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
+#include "diagnostics/clock.h"
+#include "diagnostics/config.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/null_platform.h"
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
-#include "diagnostics/config.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
-#include "diagnostics/app_state.h"
 #include "shell/startup.h"
 #include "test_helpers.h"
 

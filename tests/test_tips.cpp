@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "diagnostics/app_state.h"
 #include "graphics/draw.h"
 #include "graphics/null_platform.h"
 #include "screens/players.h"
 #include "screens/tips.h"
-#include "diagnostics/app_state.h"
 
 namespace {
 
