@@ -80,11 +80,12 @@ HintOverlayState hintOverlay;
 
 int wobbleCell = NO_SELECTION;  // the selection the wobble belongs to
 
-void DrawHintOverlay(int i) {
+// The colour wheel of a hint overlay at wheel angle `angle` on cell i's tile.
+void DrawWheelOverlay(int i, double angle) {
     if (i < 0 || i >= BOARD_CELLS) return;
     uint32_t corner[4];
     for (int k = 0; k < 4; ++k) {
-        double a = hintOverlay.angle + k * PI / 2;
+        double a = angle + k * PI / 2;
         int blue = int(std::nearbyint(127 * std::sin(a) + 128));
         int green = int(std::nearbyint(127 * std::sin(a + 2 * PI / 3) + 128));
         int red = int(std::nearbyint(127 * std::sin(a - 2 * PI / 3) + 128));
@@ -96,6 +97,8 @@ void DrawHintOverlay(int i) {
     DrawQuad(AnimFrames[0][0], MakeVertex(l, t, 0, 1, corner[0], 0, 0, 0), MakeVertex(r, t, 0, 1, corner[1], 0, 1, 0),
              MakeVertex(l, b, 0, 1, corner[2], 0, 0, 1), MakeVertex(r, b, 0, 1, corner[3], 0, 1, 1));
 }
+
+void DrawHintOverlay(int i) { DrawWheelOverlay(i, hintOverlay.angle); }
 
 void DrawTile(int i) {
     double sx = CellW() / TextureSize, sy = CellH() / TextureSize;
@@ -116,8 +119,19 @@ void DrawTile(int i) {
     }
 }
 
-// The two glow layers behind a bonus item or key, by kind (41..52 and the
-// first key, 71). Kinds without an entry glow white.
+// A key glows in its own colour, a star in its metal: the bright colour
+// behind, a dark shade of it turning the other way.
+void KeyOrStarGlow(int gem, uint32_t* first, uint32_t* second) {
+    static const uint32_t keys[10] = {0xFF0000u, 0xFF8C1Au, 0xFFD820u, 0xA8E040u, 0x2EAE4Au,
+                                      0x30D0E0u, 0x3060F0u, 0x8A48E0u, 0xE040C0u, 0xC8A070u};
+    uint32_t rgb = IsKey(gem) ? keys[gem - 71] : gem == 54 ? 0x3C7CFFu : 0xFFC020u;
+    *first = 0xFF000000u | rgb;
+    uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    *second = ColorARGB(255, r / 4, g / 4, b / 4);
+}
+
+// The two glow layers behind a bonus item or key, by kind. Kinds without
+// an entry glow white.
 void GlowColours(int gem, uint32_t* first, uint32_t* second) {
     static const uint32_t layer1[12] = {0xFF40FF00u, 0xFFFF0080u, 0xFF00FF80u, 0xFF000000u,
                                         0xFFFFFFFFu, 0xFF00FF00u, 0xFFFFFFFFu, 0xFF8080FFu,
@@ -129,9 +143,8 @@ void GlowColours(int gem, uint32_t* first, uint32_t* second) {
     if (gem >= 41 && gem <= 52) {
         *first = layer1[gem - 41];
         *second = layer2[gem - 41];
-    } else if (gem == 71) {
-        *first = 0xFFFF0000u;
-        *second = 0xFF400000u;
+    } else if (IsKey(gem) || gem == 54 || gem == 55) {
+        KeyOrStarGlow(gem, first, second);
     }
 }
 
@@ -288,6 +301,12 @@ void DrawGoldGlowPass() {
     }
 }
 
+void DrawParrotPass() {
+    if (!ShowAllMoves || ParrotPairs <= 1) return;
+    double angle = std::fmod(Clock() * PI / 180, 2 * PI);  // the wheel turns as the hint's does
+    for (int k = 1; k <= ParrotPairs && k <= MAX_MOVES; ++k) DrawWheelOverlay(ParrotFrom[k], angle);
+}
+
 void DrawItemPass(int pass) {
     for (int i = 0; i < BOARD_CELLS; ++i) {
         const CellRecord& c = Cells[i];
@@ -305,6 +324,7 @@ void DrawBoard() {
     DrawRimPass();
     DrawTilePass();
     DrawGoldGlowPass();
+    DrawParrotPass();
     for (int pass = 0; pass < 3; ++pass) DrawItemPass(pass);
     DrawVanishPass();
 }

@@ -17,6 +17,8 @@ void DrawCentred(int texture, double x, double y, double sx, double sy, double r
 void DrawRimPass();
 void DrawTilePass();
 void DrawGoldGlowPass();
+// The parrot's display: the colour wheel on the first cell of every listed move.
+void DrawParrotPass();
 // Items: pass 0 cells not in a swap, 1 Front without Fronter, 2 Front with Fronter.
 void DrawItemPass(int pass);
 void DrawVanishPass();

@@ -25,6 +25,24 @@ struct BonusHookTable {
     void (*ResetBonusProgress)();
     // The map's table of level points, read once at start-up.
     void (*LoadMapPoints)();
+    // The four stored-bonus buttons of the HUD: their presses (update), then
+    // their pictures (draw).
+    void (*UpdateBonusButtons)();
+    void (*DrawBonusButtons)();
+    // In cheat mode a right-button press puts a random bonus into the selected cell.
+    void (*CheatBonus)();
+    // The floating bonus texts and the effects' particles: one frame of
+    // motion with their arrivals and hits (update), then their pictures (draw).
+    void (*UpdateBonusFlights)();
+    void (*DrawBonusFlights)();
+    // True while particles that hold the board (bomb, seismic gem) are on it.
+    bool (*EffectsHoldBoard)();
+    // The rum: its seconds and random swaps (update), its bottle (draw).
+    void (*RumFrame)();
+    void (*DrawRum)();
+    // A level begins play; the board is left between levels.
+    void (*BeginBonusLevel)();
+    void (*EndBonusLevel)();
 };
 
 extern BonusHookTable BonusHooks;

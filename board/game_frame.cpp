@@ -29,6 +29,7 @@
 #include "graphics/text.h"
 #include "graphics/textures.h"
 #include "screens/credits.h"
+#include "screens/players.h"
 #include "screens/tips.h"
 #include "sound/sfx.h"
 
@@ -146,16 +147,13 @@ void UpdateButtons() {
         PlaySfx(SFX_BON_SIGN);
         HighlightTurns = 2;
     }
+    BonusHooks.UpdateBonusButtons();
 }
 
 void DrawButtons() {
     DrawButton(btnMainMenu, fs.menuButtonState);
     DrawButton(btnShowFree, fs.highlightButtonState);
-    // The stored bonuses are not in the game yet: their buttons show unavailable.
-    DrawButton(btnParrot, BUTTON_UNAVAILABLE);
-    DrawButton(btnShuffle, BUTTON_UNAVAILABLE);
-    DrawButton(btnHook, BUTTON_UNAVAILABLE);
-    DrawButton(btnSun, BUTTON_UNAVAILABLE);
+    BonusHooks.DrawBonusButtons();
 }
 
 void HandleLeaveKeys() {
@@ -321,6 +319,8 @@ void GameFrame() {
     DrawHudTexts();
     NothingFellBefore = NothingFalling;
     BoardIdle = !TimeUp;
+    // A bomb's arms and a seismic gem's particles hold the board until they are gone.
+    if (BonusHooks.EffectsHoldBoard()) BoardIdle = false;
     NothingFalling = true;
     AllGold = true;
     StepHighlight();
@@ -347,14 +347,20 @@ void GameFrame() {
     StepPointsTexts();
     DrawPointsTexts();
     CheatItemKeys();
+    BonusHooks.CheatBonus();
+    BonusHooks.UpdateBonusFlights();
+    BonusHooks.DrawBonusFlights();
     MoveScanFrame();
     DrawNoMovesBanner();
     if (TimeUp) {
         BoardIdle = false;
         TimeUpStep();
     }
+    // The bottle is drawn before the rum's tip can freeze the picture.
+    BonusHooks.DrawRum();
+    BonusHooks.RumFrame();
     GlowAngle += 3 * FrameScale;
-    UpdateDebugLine(0);
+    UpdateDebugLine(CurrentPlayerRecord().BonusCounters[RUM_SECONDS]);
     AlmostDoneTip();
     if (TipAlpha > 0 || TipOn) RunTip();
     // A screen of its own ran inside this frame (a tip, a level's flight):
@@ -370,6 +376,8 @@ void GameFrame() {
 void LevelTransition(int mode) { FlyBoard(mode); }
 
 void BetweenLevels() {
+    // What is still in flight arrives before the shop and the score see it.
+    BonusHooks.EndBonusLevel();
     BonusHooks.ShopScreen(false);
     ResetMoveScan();
     ScoreShown = Score;
@@ -390,6 +398,7 @@ void BeginLevelPlay() {
         LifeProgress[k] = LifeOffset[k] = 0;
     }
     LivesShown = Lives;
+    BonusHooks.BeginBonusLevel();
     fs.ignoreHeldButtons = true;
     LastFrameTime = LastClockTick = Clock();
 }

@@ -23,6 +23,10 @@ int HintA = 0, HintB = 0;
 bool NoMovesShowing = false;
 bool ReshufflePhase = false;
 double BannerProgress = 0;
+bool ShowAllMoves = false;
+int ParrotPairs = 0;
+int ParrotFrom[MAX_MOVES + 1];
+int ParrotTo[MAX_MOVES + 1];
 
 namespace {
 
@@ -43,6 +47,21 @@ void RecordPair(int count, int from, int to) {
     if (count < 1 || count > MAX_MOVES) return;
     MoveFrom[count] = from;
     MoveTo[count] = to;
+}
+
+// The pairs cell c forms an available move with, stored from count + 1 on;
+// returns the new count.
+int ScanCell(int c, int count) {
+    if (c < 0 || c >= BOARD_CELLS || !Cells[c].isExists) return count;
+    for (int offset : NEIGHBOUR_OFFSETS) {
+        int n = c + offset;
+        if (n < 0 || n > 500) continue;
+        if (CanSwapPair(c, n) && IsNeighbour(c, n) && Cells[n].isExists && SwapWouldMatch(c, n)) {
+            RecordPair(count + 1, c, n);
+            count += 1;
+        }
+    }
+    return count;
 }
 
 bool AnyPointsTextVisible() {
@@ -88,17 +107,7 @@ int MoveScanStep() {
     if (MoveScanIndex == 0) MoveCount = 0;
     int count = int(MoveCount);
     MoveScanIndex += 1;
-    int c = int(MoveScanIndex);
-    if (c < BOARD_CELLS && Cells[c].isExists) {
-        for (int offset : NEIGHBOUR_OFFSETS) {
-            int n = c + offset;
-            if (n < 0 || n > 500) continue;
-            if (CanSwapPair(c, n) && IsNeighbour(c, n) && Cells[n].isExists && SwapWouldMatch(c, n)) {
-                RecordPair(count + 1, c, n);
-                count += 1;
-            }
-        }
-    }
+    count = ScanCell(int(MoveScanIndex), count);
     MoveCount = count;
     if (!BoardIdle) {
         ResetMoveScan();
@@ -117,6 +126,19 @@ int MoveScanStep() {
     return moves;
 }
 
+int ScanAllMoves() {
+    int count = 0;
+    for (int c = 0; c < BOARD_CELLS; ++c) count = ScanCell(c, count);
+    MoveCount = count;
+    MovesFound = count;
+    ParrotPairs = count < MAX_MOVES ? count : MAX_MOVES;
+    for (int k = 1; k <= ParrotPairs; ++k) {
+        ParrotFrom[k] = MoveFrom[k];
+        ParrotTo[k] = MoveTo[k];
+    }
+    return int(std::nearbyint(count / 2.0));
+}
+
 void ShowHint(int index) {
     if (index < 1 || index > MAX_MOVES) return;
     HintA = MoveFrom[index];
@@ -130,6 +152,8 @@ void MoveScanFrame() {
         MoveScanIndex = 0;
         HintOn = false;
         ScanCompleted = false;
+        ShowAllMoves = false;  // the next move ends the parrot's display
+        ParrotPairs = 0;
     }
     int result = MoveScanStep();
     if (result >= 0) MovesText = std::to_string(result);
@@ -176,4 +200,7 @@ void ResetMoves() {
     NoMovesShowing = false;
     ReshufflePhase = false;
     BannerProgress = 0;
+    ShowAllMoves = false;
+    ParrotPairs = 0;
+    for (int i = 0; i <= MAX_MOVES; ++i) ParrotFrom[i] = ParrotTo[i] = 0;
 }

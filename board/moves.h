@@ -22,6 +22,13 @@ extern int HintA, HintB;
 extern bool NoMovesShowing;
 extern bool ReshufflePhase;
 extern double BannerProgress;   // 0..2 of a centre-screen banner
+// The parrot's display: every move of a full scan, shown until the board
+// next moves. The pairs are its own copy, since the running scan rewrites
+// MoveFrom and MoveTo.
+extern bool ShowAllMoves;
+extern int ParrotPairs;
+extern int ParrotFrom[MAX_MOVES + 1];
+extern int ParrotTo[MAX_MOVES + 1];
 
 // True when exchanging the items of a and b would put three equal values
 // in a line anywhere on the board.
@@ -32,6 +39,10 @@ bool CanSwapPair(int a, int b);
 void ResetMoveScan();
 // Examines one more cell; -1 while the scan is incomplete, else the moves.
 int MoveScanStep();
+// A complete move scan in one call, cells 0..115 with the stepwise scan's
+// tests: fills MoveFrom, MoveTo and MovesFound and the parrot's pairs;
+// returns the moves (half the pairs, rounded).
+int ScanAllMoves();
 // Highlights pair `index` (1..MovesFound) as a hint.
 void ShowHint(int index);
 // The game frame's use of the scan: counts, shows the count, and starts

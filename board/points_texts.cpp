@@ -45,16 +45,37 @@ void DrawText(int i) {
                    0, ALIGN_CENTRE, false);
 }
 
+double ArrowTurn(int a, int b) {
+    int apart = std::abs(a - b);
+    return apart == 5 ? PI / 6 : (apart == 6 ? -PI / 6 : PI / 2);
+}
+
+void DrawArrowAt(double x, double y, double rotation) {
+    double scale = 96.0 / TextureSize;
+    DrawCentred(GemTextures[66], x, y, scale * ScaleX, scale * ScaleY, rotation, ColorARGB(128, 255, 255, 255));
+}
+
+bool PairOnBoard(int a, int b) { return a >= 0 && a < BOARD_CELLS && b >= 0 && b < BOARD_CELLS; }
+
 // The arrow between the two hinted cells, pointing along their axis.
 void DrawHintArrow() {
-    if (!HintOn || HintA < 0 || HintA >= BOARD_CELLS || HintB < 0 || HintB >= BOARD_CELLS) return;
+    if (!HintOn || !PairOnBoard(HintA, HintB)) return;
     if (!IsJewel(Cells[HintA].Gem) || !Cells[HintA].isExists) return;
     double x = (TileScreenX(Cells[HintA].GridX) + TileScreenX(Cells[HintB].GridX)) / 2;
     double y = (TileScreenY(Cells[HintA].GridY) + TileScreenY(Cells[HintB].GridY)) / 2;
-    int apart = std::abs(HintA - HintB);
-    double rotation = apart == 5 ? PI / 6 : (apart == 6 ? -PI / 6 : PI / 2);
-    double scale = 96.0 / TextureSize;
-    DrawCentred(GemTextures[66], x, y, scale * ScaleX, scale * ScaleY, rotation, ColorARGB(128, 255, 255, 255));
+    DrawArrowAt(x, y, ArrowTurn(HintA, HintB));
+}
+
+// The parrot's arrows: one between the cells of every listed move.
+void DrawParrotArrows() {
+    if (!ShowAllMoves) return;
+    for (int k = 1; k <= ParrotPairs && k <= MAX_MOVES; ++k) {
+        int a = ParrotFrom[k], b = ParrotTo[k];
+        if (!PairOnBoard(a, b) || !IsJewel(Cells[a].Gem) || !Cells[a].isExists) continue;
+        double x = (ItemScreenX(Cells[a].Pos.HomeX) + ItemScreenX(Cells[b].Pos.HomeX)) / 2;
+        double y = (ItemScreenY(Cells[a].Pos.HomeY) + ItemScreenY(Cells[b].Pos.HomeY)) / 2;
+        DrawArrowAt(x, y, ArrowTurn(a, b));
+    }
 }
 
 }  // namespace
@@ -68,6 +89,7 @@ void DrawPointsTexts() {
         // copies make it stand out.
         if (i == HintA || i == HintB) DrawHintArrow();
     }
+    DrawParrotArrows();
 }
 
 void CheatItemKeys() {

@@ -14,6 +14,10 @@ constexpr int BONUS_STATS = 101;       // BonusStats 0..100, the 404 bytes of de
 constexpr int MAX_SAVED_LIVES = 999;   // more lives than this in a file means damage
 constexpr int PLAYER_RECORD_BYTES = 674;  // one record without its name's bytes
 
+// The per-player counters of the stored bonuses and the rum
+// (PlayerRecord.BonusCounters), by index.
+enum StoredCounter { STORED_SUNS = 0, STORED_PARROTS, STORED_SHUFFLES, RUM_SECONDS, STORED_HOOKS, STORED_COUNTERS };
+
 struct PlayerRecord {
     std::string Name;                       // empty: a free slot
     int32_t Reserved[PLAYER_RESERVED] = {};
@@ -25,8 +29,8 @@ struct PlayerRecord {
     int32_t CurrentPlayer = 0;              // slot 0 only: the current player 1..10
     double TimeLeft = 0;
     double LevelSeconds = 0;
-    int32_t BonusCounters[5] = {};
-    bool BonusFlag = false;
+    int32_t BonusCounters[STORED_COUNTERS] = {};
+    bool BonusFlag = false;                 // the rum is in force
     int16_t Reserved16 = 0;
     bool ShowTips = true;
     bool TipShown[MAX_TIPS] = {};
