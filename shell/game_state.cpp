@@ -9,7 +9,9 @@
 #include "board/points_texts.h"
 #include "board/swap.h"
 #include "bonus/bonus.h"
+#include "bonus/effects.h"
 #include "bonus/item_status.h"
+#include "bonus/stored.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/config.h"
@@ -71,6 +73,9 @@ void ResetGameState() {
     ResetTips();
     // bonus
     ResetItemStatusState();
+    ResetBonusItems();
+    ResetBonusEffects();
+    ResetStoredBonuses();
     // shell
     StopHarness();
     ResetAutoplayDriver();

@@ -5,6 +5,7 @@
 #include "board/game_frame.h"
 #include "board/level.h"
 #include "board/moves.h"
+#include "bonus/item_status.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/config.h"
@@ -129,6 +130,7 @@ void MainLoop() {
     TraceEnter("MainLoop");
     ReadConfigFile(&Config);
     CheatCode = ReadIniValue("data.ini", "Cheat Mode Code");
+    LoadItemStatus();  // the players' keys, items and stars, and with them the bonus chances
     RunIntro();
     while (!QuitApp) {
         PreparePass();
