@@ -37,6 +37,11 @@ void BeginWidgetFrame() {
     int32_t alpha = 255;
     DrawFullScreen(MenuBackgrounds[2], alpha, 1);
     HoveredItem = 0;
+    // Every redraw refills the table: what a screen does not show is not in it.
+    for (int i = 0; i < MAX_WIDGETS; ++i) {
+        WidgetText[i].clear();
+        WidgetRect[i] = Rect();
+    }
 }
 
 bool SetWidget(int code, const std::string& caption, const Rect& rect) {

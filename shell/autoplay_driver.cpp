@@ -18,6 +18,7 @@ struct DriverState {
     bool wasComplete = false, wasTimeUp = false, wasGameOver = false;
     bool gameOver = false;  // a game over was seen: a run of N levels ends once it is shown
     int doneLevel = 0;
+    int livesAtTimeUp = 0;
     // The menus: the screen the bot is going through, its step there and
     // the clock when the step began.
     ScreenId screen = SCREEN_NONE;
@@ -36,7 +37,8 @@ void Report() {
     }
     // A time-up is told once its banner has taken the life (a last life
     // lost shows as the game over below).
-    if (!TimeUp && driver.wasTimeUp && !GameOverShowing) {
+    if (TimeUp && !driver.wasTimeUp) driver.livesAtTimeUp = Lives;
+    if (!TimeUp && driver.wasTimeUp && !GameOverShowing && Lives < driver.livesAtTimeUp) {
         std::printf("autoplay: level %d time up, %d lives left\n", CurrentLevel, Lives);
         std::fflush(stdout);
     }

@@ -255,6 +255,10 @@ struct JsonWriter {
     }
     void Field(const char* name, const std::string& v) {
         Key(name);
+        String(v);
+    }
+    // A JSON string of v, escaped.
+    void String(const std::string& v) {
         out << "\"";
         for (char c : v) {
             if (c == '"' || c == '\\') out << '\\' << c;
@@ -521,6 +525,17 @@ std::string DumpStateJson() {
     player.End();
     j.out << player.out.str();
     j.Field("hovered", HoveredItem);
+    j.Key("widgets");
+    j.out << "[";
+    bool firstWidget = true;
+    for (int code = 1; code < MAX_WIDGETS; ++code) {
+        if (WidgetText[code].empty()) continue;
+        if (!firstWidget) j.out << ",";
+        j.String(WidgetText[code]);
+        firstWidget = false;
+    }
+    j.out << "]";
+    j.Field("currentPlayer", CurrentPlayerSlot());
     j.Field("dialog", DialogMessage);
     j.Key("players");
     j.out << "[";
