@@ -11,6 +11,7 @@
 #include "graphics/screen.h"
 #include "graphics/window.h"
 #include "screens/dialog.h"
+#include "screens/help.h"
 #include "screens/high_scores.h"
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
@@ -52,7 +53,8 @@ void RunScreenOf(int code) {
     switch (code) {
         case MENU_HIGH_SCORES: ShowHighScores(); break;
         case MENU_CHANGE_PLAYER: ChangePlayer(); break;
-        default: break;  // the options and the help pages are not in the game yet
+        case MENU_HOW_TO_PLAY: HowToPlay(); break;
+        default: break;  // the options screen is not in the game yet
     }
     ResetSfxOnce(SFX_EV_MENU_CLICK);
     RenderInterval = 10;

@@ -102,13 +102,6 @@ void DialogStep(InputState* driven) {
 
 // The bot's way through the screens before the board; true while it drives.
 bool DriveScreens(InputState* driven) {
-    if (CurrentScreen != driver.screen) {
-        driver.screen = CurrentScreen;
-        driver.step = 0;
-        driver.stepStart = Clock();
-        driven->Buttons[BUTTON_LEFT] = false;
-        driven->Keys[KEY_RETURN] = false;
-    }
     switch (CurrentScreen) {
         case SCREEN_NAMES: NameEntryStep(driven); return true;
         case SCREEN_MENU: MenuStep(driven); return true;
@@ -129,8 +122,15 @@ void StartAutoplay(double thinkMs, int levels) {
 
 bool AutoplayPump(InputState* driven) {
     if (!driver.armed) return false;
+    // A new screen starts with the bot's hands off the button and the keys.
+    if (CurrentScreen != driver.screen) {
+        driver.screen = CurrentScreen;
+        driver.step = 0;
+        driver.stepStart = Clock();
+        driven->Buttons[BUTTON_LEFT] = false;
+        driven->Keys[KEY_RETURN] = false;
+    }
     if (CurrentScreen != SCREEN_GAME && CurrentScreen != SCREEN_TIP) return DriveScreens(driven);
-    driver.screen = CurrentScreen;
     Report();
     if (RunFinished() && !LevelComplete && !GameOverShowing) {
         Input.CloseRequested = true;
