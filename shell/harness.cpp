@@ -484,7 +484,7 @@ bool BoardAtRest() {
         return false;
     for (int i = 0; i < BOARD_CELLS; ++i) {
         const CellRecord& c = Cells[i];
-        if (c.isExists && (c.Front || c.Move || c.Disappear != 0 || (c.Gem > 0 && !c.isAvailable))) return false;
+        if (c.isExists && (c.Gem == 0 || c.Front || c.Move || c.Disappear != 0 || !c.isAvailable)) return false;
     }
     return true;
 }

@@ -57,7 +57,7 @@ until idle 30000
 dump newgame.json
 tap f12
 SCRIPT
-run a --autoplay
+run a --autoplay --think 4000  # the bot waits 4 s at rest: leaving never cuts a move short
 
 grep -q '"screen":"names"' "$work/names.json" || fail "a first start does not begin with the name entry"
 grep -q '"widgets":\[[^]]*"OK"' "$work/names.json" || fail "the name entry shows no OK"
@@ -70,16 +70,19 @@ size_is "$saves/ItemsB.dat" 16060
 [ -s "$saves/players.dat" ] || fail "leaving the game wrote no players.dat"
 grep -q '"dialog":"Continue saved game|or start new one?"' "$work/dialog.json" || fail "Play did not ask to continue"
 
-score=$(field "$work/before.json" score)
+# The board in memory after leaving (dumped on the menu) is the one saved;
+# continuing must bring it back exactly.
+score=$(field "$work/dialog.json" score)
 [ "$score" -gt 0 ] || fail "the bot made no score before leaving"
 for f in level score lives; do
-  [ "$(field "$work/before.json" $f)" = "$(field "$work/after.json" $f)" ] ||
-    fail "continuing changed the $f: $(field "$work/before.json" $f) -> $(field "$work/after.json" $f)"
+  [ "$(field "$work/dialog.json" $f)" = "$(field "$work/after.json" $f)" ] ||
+    fail "continuing changed the $f: $(field "$work/dialog.json" $f) -> $(field "$work/after.json" $f)"
 done
-awk -v a="$(field "$work/before.json" timeLeft)" -v b="$(field "$work/after.json" timeLeft)" \
-    -v s="$(field "$work/before.json" levelSeconds)" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 1.5 / s) }' ||
+awk -v a="$(field "$work/dialog.json" timeLeft)" -v b="$(field "$work/after.json" timeLeft)" \
+    -v s="$(field "$work/dialog.json" levelSeconds)" 'BEGIN { d = a - b; if (d < 0) d = -d; exit !(d <= 1.5 / s) }' ||
   fail "continuing did not bring back the hourglass"
-[ "$(cells "$work/before.json")" = "$(cells "$work/after.json")" ] || fail "continuing did not bring back every cell"
+[ "$(cells "$work/dialog.json")" = "$(cells "$work/after.json")" ] || fail "continuing did not bring back every cell"
+[ "$(field "$work/before.json" level)" = "$(field "$work/dialog.json" level)" ] || fail "leaving changed the level"
 
 [ "$(field "$work/newgame.json" score)" = 0 ] || fail "a new game does not start at 0"
 [ "$(field "$work/newgame.json" level)" = 1 ] || fail "a new game does not start at level 1"
