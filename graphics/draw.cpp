@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "diagnostics/app_state.h"
+#include "diagnostics/clock.h"
 #include "diagnostics/log.h"
 #include "graphics/device.h"
 #include "graphics/screen.h"
@@ -17,8 +18,11 @@ int64_t FramesPresented = 0;
 
 namespace {
 
+constexpr double PAUSED_REDRAW_MS = 100;
+
 struct DrawState {
     bool wasActive = true;
+    double lastPausedDraw = -1e18;
     bool clickLatch[BUTTON_COUNT] = {};
     bool cheatKeyLatch = false;
     std::string cheatTyped;
@@ -186,14 +190,33 @@ void ClearScreen(uint32_t argb) {
     if (PixelWorkEnabled && Platform.Clear) Platform.Clear(argb);
 }
 
+namespace {
+
+// The window is in the background: the pause picture, redrawn now and then,
+// and a short rest so the game does not spin while nobody plays.
+void ShowPausedScreen() {
+    if (Clock() - ds.lastPausedDraw >= PAUSED_REDRAW_MS) {
+        ds.lastPausedDraw = Clock();
+        ClearScreen(0xFF000000u);
+        int32_t alpha = 255;
+        DrawFullScreen(MenuBackgrounds[3], alpha, 1);
+        RenderScenePaused();
+    }
+    SleepFor(10);
+}
+
+}  // namespace
+
 void UpdateActive() {
     AppActive = Input.Active && !Input.Minimised;
-    if (AppActive == ds.wasActive) return;
-    ds.wasActive = AppActive;
-    if (AppActive)
-        ResumeMusAll();
-    else
-        PauseMusAll();
+    if (AppActive != ds.wasActive) {
+        ds.wasActive = AppActive;
+        if (AppActive)
+            ResumeMusAll();
+        else
+            PauseMusAll();
+    }
+    if (!AppActive && !Input.Minimised) ShowPausedScreen();
 }
 
 void RenderScene() {

@@ -47,7 +47,8 @@ QuadVertex MakeVertex(float x, float y, float z, float rhw, uint32_t diffuse, ui
 void ClearScreen(uint32_t argb);
 
 // Keeps AppActive (the window has the focus and is not minimised); pauses
-// the music while it is not, resumes it when it is again.
+// the music while it is not, resumes it when it is again. A window in the
+// background shows the pause picture.
 void UpdateActive();
 // Frame present with the cheat check, the pointer and the activity check.
 void RenderScene();

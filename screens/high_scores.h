@@ -39,4 +39,8 @@ bool ResetHighScores();
 // cut or blank-padded to 40 characters), insert, save.
 void EnterHighScore(const std::string& name, int score);
 
+// The high-score screen: loads the table, shows it until "BACK" or Escape;
+// "RESET" asks and restores the default table.
+void ShowHighScores();
+
 void ResetHighScoreState();

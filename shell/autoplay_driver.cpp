@@ -7,6 +7,7 @@
 #include "board/game_frame.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
+#include "graphics/device.h"
 
 namespace {
 
@@ -15,8 +16,14 @@ struct DriverState {
     double thinkMs = 0;
     int levels = 0;
     bool wasComplete = false, wasTimeUp = false, wasGameOver = false;
-    bool gameOver = false;  // a game over was seen: the run ends once it is shown
+    bool gameOver = false;  // a game over was seen: a run of N levels ends once it is shown
     int doneLevel = 0;
+    int livesAtTimeUp = 0;
+    // The menus: the screen the bot is going through, its step there and
+    // the clock when the step began.
+    ScreenId screen = SCREEN_NONE;
+    int step = 0;
+    double stepStart = 0;
 };
 DriverState driver;
 
@@ -30,7 +37,8 @@ void Report() {
     }
     // A time-up is told once its banner has taken the life (a last life
     // lost shows as the game over below).
-    if (!TimeUp && driver.wasTimeUp && !GameOverShowing) {
+    if (TimeUp && !driver.wasTimeUp) driver.livesAtTimeUp = Lives;
+    if (!TimeUp && driver.wasTimeUp && !GameOverShowing && Lives < driver.livesAtTimeUp) {
         std::printf("autoplay: level %d time up, %d lives left\n", CurrentLevel, Lives);
         std::fflush(stdout);
     }
@@ -44,9 +52,62 @@ void Report() {
     driver.wasGameOver = GameOverShowing;
 }
 
+// A run of N levels ends once level N is complete, or at a game over;
+// without a number of levels the bot plays on from game to game.
 bool RunFinished() {
-    bool lastAsked = driver.levels > 0 && driver.doneLevel >= driver.levels && !LevelComplete;
-    return lastAsked || driver.gameOver || (driver.levels > 0 && CurrentLevel > driver.levels);
+    if (driver.levels <= 0) return false;
+    bool lastDone = driver.doneLevel >= driver.levels && !LevelComplete;
+    return lastDone || driver.gameOver || CurrentLevel > driver.levels;
+}
+
+// The menus' steps are a fifth of a second apart, so every screen has
+// drawn the pointer's hover before the press.
+constexpr double MENU_STEP_MS = 200;
+
+// Next step when its time has come; false while waiting.
+bool StepDue() {
+    if (Clock() - driver.stepStart < MENU_STEP_MS) return false;
+    driver.stepStart = Clock();
+    ++driver.step;
+    return true;
+}
+
+void PressKey(InputState* driven, int key, bool down) { driven->Keys[key] = down; }
+
+// The name entry: types a name, then Enter.
+void NameEntryStep(InputState* driven) {
+    if (driver.step == 0) {
+        Input.Typed += "Autoplay";
+        driver.step = 1;
+        driver.stepStart = Clock();
+        return;
+    }
+    if (!StepDue()) return;
+    PressKey(driven, KEY_RETURN, driver.step % 2 == 0);
+}
+
+// The main menu: the pointer to "Play", then a click.
+void MenuStep(InputState* driven) {
+    driven->PointerX = int(d3dpp.BackBufferWidth * 0.15);
+    driven->PointerY = int(d3dpp.BackBufferHeight * 0.42);
+    if (!StepDue()) return;
+    driven->Buttons[BUTTON_LEFT] = driver.step % 2 == 0;
+}
+
+// A question (only "Continue saved game" comes the bot's way): Enter, the first answer.
+void DialogStep(InputState* driven) {
+    if (!StepDue()) return;
+    PressKey(driven, KEY_RETURN, driver.step % 2 == 0);
+}
+
+// The bot's way through the screens before the board; true while it drives.
+bool DriveScreens(InputState* driven) {
+    switch (CurrentScreen) {
+        case SCREEN_NAMES: NameEntryStep(driven); return true;
+        case SCREEN_MENU: MenuStep(driven); return true;
+        case SCREEN_DIALOG: DialogStep(driven); return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -60,7 +121,16 @@ void StartAutoplay(double thinkMs, int levels) {
 }
 
 bool AutoplayPump(InputState* driven) {
-    if (!driver.armed || (CurrentScreen != SCREEN_GAME && CurrentScreen != SCREEN_TIP)) return false;
+    if (!driver.armed) return false;
+    // A new screen starts with the bot's hands off the button and the keys.
+    if (CurrentScreen != driver.screen) {
+        driver.screen = CurrentScreen;
+        driver.step = 0;
+        driver.stepStart = Clock();
+        driven->Buttons[BUTTON_LEFT] = false;
+        driven->Keys[KEY_RETURN] = false;
+    }
+    if (CurrentScreen != SCREEN_GAME && CurrentScreen != SCREEN_TIP) return DriveScreens(driven);
     Report();
     if (RunFinished() && !LevelComplete && !GameOverShowing) {
         Input.CloseRequested = true;

@@ -25,8 +25,11 @@
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "screens/high_scores.h"
+#include "screens/dialog.h"
+#include "screens/main_menu.h"
 #include "screens/players.h"
 #include "screens/tips.h"
+#include "screens/widgets.h"
 #include "shell/autoplay_driver.h"
 #include "shell/harness.h"
 #include "shell/logo.h"
@@ -71,6 +74,9 @@ void ResetGameState() {
     ResetPlayers();
     ResetHighScoreState();
     ResetTips();
+    ResetWidgets();
+    ResetMainMenu();
+    ResetDialog();
     // bonus
     ResetItemStatusState();
     ResetBonusItems();
@@ -79,7 +85,6 @@ void ResetGameState() {
     // shell
     StopHarness();
     ResetAutoplayDriver();
-    ResetMainLoopState();
     ResetLogo();
     StartupFailure.clear();
     InstallGameHooks();

@@ -19,7 +19,10 @@
 #include "diagnostics/clock.h"
 #include "graphics/draw.h"
 #include "graphics/window.h"
+#include "screens/dialog.h"
+#include "screens/high_scores.h"
 #include "screens/players.h"
+#include "screens/widgets.h"
 #include "screens/tips.h"
 #include "shell/autoplay_driver.h"
 
@@ -105,7 +108,14 @@ void UpdatePixelWork() {
         bool nearEnd = c.kind != CMD_WAIT || !hs.blocked || hs.blockEnd - Clock() <= SHOT_LEAD_MS;
         shotAhead = c.kind == CMD_SHOT || (waiting && shotNext && nearEnd);
     }
-    PixelWorkEnabled = shotAhead;
+    // Screens that freeze what lies behind them (dialogs, tips) copy the
+    // back buffer when they open: the menus are drawn all the time, and a
+    // game frame is drawn as soon as a tip is on its way, so a later shot
+    // shows the right picture behind the dialog or balloon.
+    bool menus = CurrentScreen != SCREEN_NONE && CurrentScreen != SCREEN_LOGO && CurrentScreen != SCREEN_INTRO &&
+                 CurrentScreen != SCREEN_GAME;
+    bool tipComing = TipOn || TipAlpha > 0;
+    PixelWorkEnabled = shotAhead || menus || tipComing;
 }
 
 void WriteDump(const std::string& path) {
@@ -245,6 +255,10 @@ struct JsonWriter {
     }
     void Field(const char* name, const std::string& v) {
         Key(name);
+        String(v);
+    }
+    // A JSON string of v, escaped.
+    void String(const std::string& v) {
         out << "\"";
         for (char c : v) {
             if (c == '"' || c == '\\') out << '\\' << c;
@@ -465,12 +479,12 @@ std::string HarnessSummary() {
 }
 
 bool BoardAtRest() {
-    if (CurrentScreen != SCREEN_GAME || !BoardIdle || !NothingFalling || GrowIn || TimeUp || NoMovesShowing ||
-        LevelComplete)
+    if (CurrentScreen != SCREEN_GAME || BoardFlying || !BoardIdle || !NothingFalling || GrowIn || TimeUp ||
+        NoMovesShowing || LevelComplete)
         return false;
     for (int i = 0; i < BOARD_CELLS; ++i) {
         const CellRecord& c = Cells[i];
-        if (c.isExists && (c.Front || c.Move || c.Disappear != 0 || (c.Gem > 0 && !c.isAvailable))) return false;
+        if (c.isExists && (c.Gem == 0 || c.Front || c.Move || c.Disappear != 0 || !c.isAvailable)) return false;
     }
     return true;
 }
@@ -510,6 +524,48 @@ std::string DumpStateJson() {
     player.Field("showTips", p.ShowTips);
     player.End();
     j.out << player.out.str();
+    j.Field("hovered", HoveredItem);
+    j.Key("widgets");
+    j.out << "[";
+    bool firstWidget = true;
+    for (int code = 1; code < MAX_WIDGETS; ++code) {
+        if (WidgetText[code].empty()) continue;
+        if (!firstWidget) j.out << ",";
+        j.String(WidgetText[code]);
+        firstWidget = false;
+    }
+    j.out << "]";
+    j.Field("currentPlayer", CurrentPlayerSlot());
+    j.Field("dialog", DialogMessage);
+    j.Key("players");
+    j.out << "[";
+    for (int slot = 1; slot <= MAX_PLAYERS; ++slot) {
+        const PlayerRecord& s = Players[slot];
+        JsonWriter row;
+        row.Begin();
+        row.Field("slot", slot);
+        row.Field("name", s.Name);
+        row.Field("score", s.Score);
+        row.Field("level", s.Level);
+        row.Field("maxLevel", s.MaxLevel);
+        row.Field("lives", s.Lives);
+        row.End();
+        j.out << (slot > 1 ? "," : "") << row.out.str();
+    }
+    j.out << "]";
+    j.Key("highScores");
+    j.out << "[";
+    for (int r = 1; r < HIGH_SCORE_ROWS; ++r) {
+        JsonWriter row;
+        row.Begin();
+        std::string name = HighScores.Names[r];
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        row.Field("name", name);
+        row.Field("score", HighScores.Scores[r]);
+        row.End();
+        j.out << (r > 1 ? "," : "") << row.out.str();
+    }
+    j.out << "]";
     j.Field("tipOn", TipOn);
     j.Field("tipIndex", TipOn ? TipIndex : -1);
     j.Key("cells");

@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include "board/board.h"
+#include "board/bonus_hooks.h"
 #include "board/fill.h"
 #include "board/game_frame.h"
 #include "board/level.h"
@@ -15,13 +16,14 @@
 #include "graphics/draw.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
+#include "screens/saved_game.h"
+#include "screens/screen_flow.h"
 #include "shell/logo.h"
 #include "sound/music.h"
 #include "sound/sfx.h"
 
 namespace {
 
-void (*menuLoop)() = ProvisionalMenu;
 
 void PreparePass() {
     ResetSfxOnce(SFX_EV_MENU_CLICK);
@@ -67,10 +69,9 @@ bool GamePass() {
     return true;
 }
 
-void SaveGameInProgress() {
-    // The saved game and the profiles are written here once the screens
-    // that own them are in.
-}
+// The saved game: the progress in the profiles, the board in its file and
+// the player's collection (a quit that interrupts a game included).
+void SaveGameInProgress() { SaveDump(); }
 
 void ApplicationEnd() {
     FreeAllSfx();
@@ -107,28 +108,10 @@ void HandleResize() {
     Platform.SetWindowOuterSize(FormOuterWidth, FormOuterHeight);
 }
 
-void SetMenuLoop(void (*menu)()) { menuLoop = menu ? menu : ProvisionalMenu; }
-
-void ProvisionalMenu() {
-    CurrentScreen = SCREEN_MENU;
-    DoEvents();
-    if (QuitApp) return;
-    CurrentLevel = 1;
-    Score = ScoreShown = 0;
-    Lives = 3;
-    LivesShown = 3;
-    if (!LoadLevel(CurrentLevel)) {
-        QuitApp = true;
-        return;
-    }
-    // The stage's music, as a new game starts it.
-    FadeMusAll(-0.1, 0);
-    PlayMusic(MP3onStage(StageOf(CurrentLevel)), 0.1, 0, true);
-}
-
 void MainLoop() {
     TraceEnter("MainLoop");
     ReadConfigFile(&Config);
+    BonusHooks.LoadItemStatus();
     CheatCode = ReadIniValue("data.ini", "Cheat Mode Code");
     LoadItemStatus();  // the players' keys, items and stars, and with them the bonus chances
     RunIntro();
@@ -136,7 +119,7 @@ void MainLoop() {
         PreparePass();
         DoEvents();
         TraceEnter("MainLoop CP1");
-        menuLoop();
+        goMainMenu();
         TraceExit("CP2");
         if (QuitApp) break;
         BeginLevelPlay();
@@ -151,6 +134,3 @@ void MainLoop() {
     TraceExit("OK");
 }
 
-void ResetMainLoopState() {
-    menuLoop = ProvisionalMenu;
-}

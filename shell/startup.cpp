@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/board.h"
+#include "board/bonus_hooks.h"
 #include "board/level.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/config.h"
@@ -62,6 +63,7 @@ int Form_Load() {
     InstallGameHooks();
     Score = ScoreShown = 0;
     ReadConfigFile(&Config);
+    BonusHooks.LoadMapPoints();
     SetSfxVolume(Config.SoundVolume);
     SetSfxOptions(Config.SoundOn, Config.SoundVolume);
     SetMusicOptions(Config.MusicOn, Config.MusicVolume);

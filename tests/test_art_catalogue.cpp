@@ -120,7 +120,9 @@ TEST(ArtCatalogue, EveryBoardAndItemPictureDecodesAtItsSize) {
       clear += p.rgba[i] == 0;
     }
     EXPECT_GT(opaque + (p.rgba.size() / 4 - clear), 0u) << "picture is empty";
-    if (e.size == 256 && e.anchor != ANY) EXPECT_GT(clear, 0u) << "sprite has no transparent surround";
+    if (e.size == 256 && e.anchor != ANY) {
+        EXPECT_GT(clear, 0u) << "sprite has no transparent surround";
+    }
   }
 }
 

@@ -2,6 +2,9 @@
 // the game reads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <cmath>
 #include <set>
 #include <string>
@@ -224,7 +227,9 @@ TEST(ScreenPictures, EveryFileExistsAtItsCatalogueSizeAndDecodes) {
     EXPECT_EQ(p.width, f.size) << f.path;
     EXPECT_EQ(p.height, f.size) << f.path;
     bool png = f.path.compare(f.path.size() - 4, 4, ".png") == 0;
-    if (p.width > 0) EXPECT_EQ(channels, png ? 4 : 3) << f.path;
+    if (p.width > 0) {
+        EXPECT_EQ(channels, png ? 4 : 3) << f.path;
+    }
   }
 }
 
@@ -267,4 +272,18 @@ TEST(ScreenPictures, MainMenuTwinIsBrighterInEveryHotSpot) {
     return sum / n;
   };
   for (const Spot& s : spots) EXPECT_GT(brightness(lit, s), brightness(normal, s) + 3) << s.name;
+  // The game lays each hot-spot's rectangle of the lit picture over the
+  // plain one: along the rectangle's edge both must agree, or a seam shows.
+  for (const Spot& s : spots) {
+    double worst = 0;
+    int l = int(s.l * 10.24), t = int(s.t * 10.24), r = int(s.r * 10.24) - 1, b = int(s.b * 10.24) - 1;
+    auto diff = [&](int x, int y) {
+      const unsigned char* a = &normal.rgba[(size_t(y) * normal.width + x) * 4];
+      const unsigned char* c = &lit.rgba[(size_t(y) * lit.width + x) * 4];
+      return (std::abs(a[0] - c[0]) + std::abs(a[1] - c[1]) + std::abs(a[2] - c[2])) / 3.0;
+    };
+    for (int x = l; x <= r; ++x) worst = std::max({worst, diff(x, t), diff(x, b)});
+    for (int y = t; y <= b; ++y) worst = std::max({worst, diff(l, y), diff(r, y)});
+    EXPECT_LT(worst, 8) << s.name << ": the lit picture differs at the hot-spot's edge";
+  }
 }

@@ -16,6 +16,7 @@
 #include "graphics/screen.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
+#include "screens/players.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
 #include "shell/options.h"
@@ -222,9 +223,11 @@ TEST_F(Shell, StateDumpHasEveryField) {
                               "\"timeLeft\":0.5", "\"levelSeconds\":", "\"movesText\":", "\"selected\":999",
                               "\"hover\":", "\"boardIdle\":", "\"player\":{\"slot\":0,\"name\":\"\",\"level\":0",
                               "\"maxLevel\":0", "\"showTips\":true", "\"tipOn\":false", "\"tipIndex\":-1",
+                              "\"livesShown\":", "\"swapCount\":0", "\"hovered\":0", "\"dialog\":\"\"",
+                              "\"players\":[{\"slot\":1,\"name\":\"\"", "\"highScores\":[{\"name\":\"\",\"score\":\"\"}",
                               "{\"i\":3,\"exists\":true,\"gem\":7,\"gnd\":0,\"ice\":0,\"state\":0,\"x\":"})
         EXPECT_NE(json.find(field), std::string::npos) << field;
-    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + BOARD_CELLS);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + MAX_PLAYERS + 10 + BOARD_CELLS);
     EXPECT_NE(json.find("{\"i\":115,"), std::string::npos);
 }
 
@@ -313,6 +316,7 @@ TEST_F(Shell, StartUpWithoutPicturesEndsOnTheErrorPath) {
     std::string log = ReadTextFile(home + "/run.log");
     EXPECT_EQ(log.find("old line"), std::string::npos);   // logs cleared first
     std::regex expected(R"(([^\r\n]* -> InitSound [^\r\n]*\r\n)?)"
+                        R"(([^\r\n]* -> LoadMapPoints\(\) [^\r\n]*\r\n)?)"
                         R"([^\r\n]* -> Form_Load\(\) \* Application Start\.\.\. \* \r\n)"
                         R"([^\r\n]* -> SetFormSize\(Function\) \* Resolution is set to 1920x1080 Window mode \* \r\n)"
                         R"(([^\r\n]* -> LoadTexture \* Can't load picture [^\r\n]*\r\n)+)"

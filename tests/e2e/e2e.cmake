@@ -14,3 +14,11 @@ set_tests_properties(e2e_autoplay_level_one PROPERTIES TIMEOUT 300)
 add_test(NAME e2e_board_checks
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_board_checks.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_board_checks PROPERTIES TIMEOUT 600)
+
+add_test(NAME e2e_screens
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_screens.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
+set_tests_properties(e2e_screens PROPERTIES TIMEOUT 600)
+
+add_test(NAME e2e_game_end
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_game_end.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
+set_tests_properties(e2e_game_end PROPERTIES TIMEOUT 600)

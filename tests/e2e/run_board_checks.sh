@@ -23,6 +23,18 @@ cell_point() {
   echo "$(( 200 + 72 * col )) $(( 90 + y * 3 / 2 ))"
 }
 
+# From a fresh start to the board: a name, then "Play" on the menu.
+to_the_game() {
+  echo "until screen names 60000"
+  echo "type Tester"
+  echo "tap enter"
+  echo "until screen menu 10000"
+  echo "move 192 430"
+  echo "wait 300"
+  echo "click 192 430"
+  echo "until screen game 60000"
+}
+
 run() {  # run NAME: plays $work/NAME.script on a fresh copy of the game
   rm -rf "$work/home"
   cp -r "$gamedir" "$work/home"
@@ -34,7 +46,7 @@ run() {  # run NAME: plays $work/NAME.script on a fresh copy of the game
 
 # 1. Every level start: cheat mode, then Up through the levels.
 {
-  echo "until screen game 60000"
+  to_the_game
   echo "until idle 30000"
   for key in q u a r t z f o x; do echo "tap $key"; echo "wait 50"; done
   echo "dump level1.json"
@@ -55,13 +67,13 @@ done
 
 # 2. A time-up: level 1 lasts 3 seconds; the hearts follow the lost life.
 patch_level_one() { printf '\x02\x00\x00\x00' | dd of="$work/home/levels/lvl1.dat2" bs=1 seek=80 conv=notrunc status=none; }
-cat > "$work/timeup.script" <<'SCRIPT'
-until screen game 60000
+{ to_the_game; cat <<'SCRIPT'
 until idle 30000
 wait 12000
 until idle 30000
 dump timeup.json
 SCRIPT
+} > "$work/timeup.script"
 patch_level_one=patch_level_one run timeup
 grep -q '"lives":2,"livesShown":2,' "$work/timeup.json" || fail "after a time-up the hearts do not show 2 lives: $(grep -o '"lives":[^,]*,"livesShown":[^,]*' "$work/timeup.json")"
 
@@ -70,7 +82,7 @@ grep -q '"lives":2,"livesShown":2,' "$work/timeup.json" || fail "after a time-up
 # a cell onto the one below it swaps once.
 read -r ax ay <<< "$(cell_point 57)"
 press_prefix() {
-  echo "until screen game 60000"
+  to_the_game
   echo "until idle 30000"
   echo "move $((ax + 32)) $ay"
   echo "press left"

@@ -399,13 +399,58 @@ void PaintPause(Canvas& c) {
 }  // namespace
 }  // namespace scr
 
-void DrawMenuPictures(const std::string& gameDir) {
-  for (int lit = 0; lit < 2; ++lit) {
-    Canvas c = NewCanvas(1024, 1024);
-    scr::PaintMenuScene(c, lit == 1);
-    SaveImage(c, gameDir, lit ? "red/menu/main1-new2.jpg" : "red/menu/main0-new2.jpg");
-    FreeCanvas(c);
+namespace scr {
+namespace {
+
+// The menu's hot-spots, percent of the screen (left, top, right, bottom):
+// Play, Options, Exit Game, High Scores, How To Play.
+const double kHotSpots[5][4] = {{0, 10, 30, 75}, {35, 30, 50, 60}, {84, 62, 100, 80}, {60, 25, 97, 57}, {80, 0, 100, 15}};
+
+// How much of the lit picture shows at a pixel: 1 well inside a hot-spot,
+// falling to 0 at its edge, so the game, which lays each hot-spot's
+// rectangle of the lit picture over the plain one, shows no seam.
+double LitWeight(double x, double y, double size) {
+  const double feather = size * 0.04;
+  double weight = 0;
+  for (const auto& s : kHotSpots) {
+    double l = s[0] * size / 100, t = s[1] * size / 100, r = s[2] * size / 100, b = s[3] * size / 100;
+    double inside = std::min(std::min(x - l, r - x), std::min(y - t, b - y));
+    weight = std::max(weight, Smooth(0, feather, inside));
   }
+  return weight;
+}
+
+// Keeps the lit scene only inside the hot-spots, fading out at their edges.
+void FeatherLitScene(Canvas& lit, const Canvas& plain) {
+  cairo_surface_flush(lit.surface);
+  cairo_surface_flush(plain.surface);
+  unsigned char* l = cairo_image_surface_get_data(lit.surface);
+  const unsigned char* p = cairo_image_surface_get_data(plain.surface);
+  int stride = cairo_image_surface_get_stride(lit.surface);
+  for (int y = 0; y < lit.height; ++y)
+    for (int x = 0; x < lit.width; ++x) {
+      double w = LitWeight(x + 0.5, y + 0.5, lit.width);
+      for (int k = 0; k < 4; ++k) {
+        size_t i = size_t(y) * stride + size_t(x) * 4 + k;
+        l[i] = static_cast<unsigned char>(std::lround(p[i] + (l[i] - p[i]) * w));
+      }
+    }
+  cairo_surface_mark_dirty(lit.surface);
+}
+
+}  // namespace
+}  // namespace scr
+
+void DrawMenuPictures(const std::string& gameDir) {
+  Canvas plain = NewCanvas(1024, 1024);
+  scr::PaintMenuScene(plain, false);
+  SaveImage(plain, gameDir, "red/menu/main0-new2.jpg");
+  Canvas lit = NewCanvas(1024, 1024);
+  scr::PaintMenuScene(lit, true);
+  scr::FeatherLitScene(lit, plain);
+  SaveImage(lit, gameDir, "red/menu/main1-new2.jpg");
+  FreeCanvas(lit);
+  FreeCanvas(plain);
   Canvas w = NewCanvas(1024, 1024);
   scr::PaintWidgetBackground(w);
   SaveImage(w, gameDir, "red/menu/options-new.jpg");
