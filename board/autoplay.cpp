@@ -7,12 +7,33 @@
 #include "board/moves.h"
 #include "board/swap.h"
 #include "diagnostics/random.h"
+#include "graphics/buttons.h"
 #include "graphics/screen.h"
+#include "screens/players.h"
 #include "screens/tips.h"
 
 namespace {
 
-enum BotStep { BOT_WAIT, BOT_PRESS, BOT_DRAG, BOT_RELEASE, BOT_TIP_MOVE, BOT_TIP_PRESS, BOT_TIP_RELEASE };
+enum BotStep {
+    BOT_WAIT,
+    BOT_PRESS,
+    BOT_DRAG,
+    BOT_RELEASE,
+    BOT_TIP_MOVE,
+    BOT_TIP_PRESS,
+    BOT_TIP_RELEASE,
+    BOT_SHUFFLE_PRESS,
+    BOT_SHUFFLE_RELEASE,
+    BOT_SUN_PRESS,
+    BOT_SUN_RELEASE,
+    BOT_SUN_CELL_PRESS,
+    BOT_SUN_CELL_RELEASE
+};
+
+// Move values: a bonus set off outranks every line; a line's own value is
+// below 1000 per plain tile it clears, times the few tiles a line can take.
+constexpr int BONUS_MOVE_VALUE = 1000000;
+constexpr int RUM_GEM = 48;  // the rum only swaps jewels about: set off only when nothing else helps
 
 struct AutoplayState {
     BotStep step = BOT_WAIT;
@@ -70,6 +91,65 @@ int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS]) {
     return plain * 1000 + stirred * 10 + cells;
 }
 
+// A bonus item or key at rest that can be set off by a swap.
+bool SettledBonus(int c) {
+    const CellRecord& cell = Cells[c];
+    return IsBonus(cell.Gem) && cell.isExists && cell.isAvailable && cell.Disappear == CELL_IDLE && cell.Ice == 0 &&
+           !cell.Move;
+}
+
+// The best swap that sets off a bonus next to an item: any bonus beats any
+// line but the rum, which comes last; false when no bonus can go off.
+bool BestBonusSwap(int* from, int* to, int* value) {
+    bool found = false;
+    for (int c = 0; c < BOARD_CELLS; ++c) {
+        if (!SettledBonus(c)) continue;
+        for (int d : NEIGHBOUR_OFFSETS) {
+            int n = c + d;
+            if (n < 0 || n >= BOARD_CELLS || !IsNeighbour(c, n) || !Cells[n].isExists || !CanSwapPair(c, n)) continue;
+            if (!Cells[n].isAvailable || Cells[n].Disappear != CELL_IDLE) continue;
+            int v = Cells[c].Gem == RUM_GEM ? 0 : BONUS_MOVE_VALUE + (IsBonus(Cells[n].Gem) ? 1 : 0);
+            if (found && v <= *value) continue;
+            *from = n;
+            *to = c;
+            *value = v;
+            found = true;
+        }
+    }
+    return found;
+}
+
+int Stored(StoredCounter which) { return CurrentPlayerRecord().BonusCounters[which]; }
+
+// The plain tiles left, and the first of them.
+int PlainTiles(int* first) {
+    int n = 0;
+    for (int c = BOARD_CELLS - 1; c >= 0; --c) {
+        if (!IsPlain(c)) continue;
+        ++n;
+        *first = c;
+    }
+    return n;
+}
+
+// When no move left clears a plain tile, a stored bonus helps: the sun
+// gilds one of the last few plain tiles, a shuffle brings new jewels.
+BotStep StoredBonusToSpend(int bestValue) {
+    if (bestValue >= 1000 || SwapActive) return BOT_WAIT;
+    int first = 0, plain = PlainTiles(&first);
+    if (Stored(STORED_SUNS) >= 1 && plain >= 1 && (plain <= 3 || Stored(STORED_SHUFFLES) < 1)) return BOT_SUN_PRESS;
+    if (Stored(STORED_SHUFFLES) >= 1) return BOT_SHUFFLE_PRESS;
+    return BOT_WAIT;
+}
+
+AutoplayAction AtButton(const ButtonRecord& b, AutoplayKind kind) {
+    AutoplayAction a;
+    a.kind = kind;
+    a.x = (b.HitRect.left + b.HitRect.right) / 2;
+    a.y = (b.HitRect.top + b.HitRect.bottom) / 2;
+    return a;
+}
+
 bool BoardAtRest() {
     return BoardIdle && NothingFalling && !SwapActive && SwapPhase == SWAP_NONE && !NoMovesShowing;
 }
@@ -103,10 +183,18 @@ void TakeScan() {
 
 }  // namespace
 
-bool AutoplayChooseMove(int* from, int* to) {
+bool AutoplayChooseMove(int* from, int* to) { return AutoplayChooseMove(from, to, nullptr); }
+
+bool AutoplayChooseMove(int* from, int* to, int* value) {
     int nearPlain[BOARD_CELLS];
     CountNearPlain(nearPlain);
     int best = -1, ties = 0;
+    int bonusFrom = 0, bonusTo = 0, bonusValue = 0;
+    if (BestBonusSwap(&bonusFrom, &bonusTo, &bonusValue)) {
+        best = bonusValue;
+        *from = bonusFrom;
+        *to = bonusTo;
+    }
     for (int k = 1; k <= bot.pairs; ++k) {
         int a = bot.pairFrom[k], b = bot.pairTo[k];
         if (a < 0 || a >= BOARD_CELLS || b < 0 || b >= BOARD_CELLS || !CanSwapPair(a, b)) continue;
@@ -120,30 +208,47 @@ bool AutoplayChooseMove(int* from, int* to) {
             *to = b;
         }
     }
+    if (value) *value = best;
     return best >= 0;
 }
 
-AutoplayAction AutoplayNext(double now, double thinkMs) {
+namespace {
+
+// At rest: close a tip that is fully shown, else choose the next move once
+// the scan is complete and the pause is over.
+AutoplayAction WaitStep(double now, double thinkMs) {
     AutoplayAction none;
+    if (TipOn && TipAlpha >= 255) {
+        bot.step = BOT_TIP_PRESS;
+        return TipCloseAction(AUTO_MOVE);
+    }
+    if (!BoardAtRest()) {
+        bot.restSince = -1;
+        bot.pairs = 0;
+        return none;
+    }
+    if (MovesFound > 0) TakeScan();
+    if (bot.pairs == 0) return none;
+    if (bot.restSince < 0) bot.restSince = now;
+    int value = 0;
+    if (now - bot.restSince < thinkMs || !AutoplayChooseMove(&bot.from, &bot.to, &value)) return none;
+    bot.restSince = -1;
+    bot.pairs = 0;
+    BotStep spend = StoredBonusToSpend(value);
+    if (spend != BOT_WAIT) {
+        bot.step = spend;
+        PlainTiles(&bot.to);  // the sun's cell
+        return AtButton(spend == BOT_SUN_PRESS ? btnSun : btnShuffle, AUTO_MOVE);
+    }
+    bot.step = BOT_PRESS;
+    return At(AUTO_MOVE, bot.from);
+}
+
+}  // namespace
+
+AutoplayAction AutoplayNext(double now, double thinkMs) {
     switch (bot.step) {
-        case BOT_WAIT:
-            if (TipOn && TipAlpha >= 255) {
-                bot.step = BOT_TIP_PRESS;
-                return TipCloseAction(AUTO_MOVE);
-            }
-            if (!BoardAtRest()) {
-                bot.restSince = -1;
-                bot.pairs = 0;
-                return none;
-            }
-            if (MovesFound > 0) TakeScan();
-            if (bot.pairs == 0) return none;
-            if (bot.restSince < 0) bot.restSince = now;
-            if (now - bot.restSince < thinkMs || !AutoplayChooseMove(&bot.from, &bot.to)) return none;
-            bot.restSince = -1;
-            bot.pairs = 0;
-            bot.step = BOT_PRESS;
-            return At(AUTO_MOVE, bot.from);
+        case BOT_WAIT: return WaitStep(now, thinkMs);
         case BOT_PRESS:
             bot.step = BOT_DRAG;
             return At(AUTO_PRESS, bot.from);
@@ -159,9 +264,27 @@ AutoplayAction AutoplayNext(double now, double thinkMs) {
         case BOT_TIP_RELEASE:
             bot.step = BOT_WAIT;
             return TipCloseAction(AUTO_RELEASE);
+        case BOT_SHUFFLE_PRESS:
+            bot.step = BOT_SHUFFLE_RELEASE;
+            return AtButton(btnShuffle, AUTO_PRESS);
+        case BOT_SHUFFLE_RELEASE:
+            bot.step = BOT_WAIT;
+            return AtButton(btnShuffle, AUTO_RELEASE);
+        case BOT_SUN_PRESS:
+            bot.step = BOT_SUN_RELEASE;
+            return AtButton(btnSun, AUTO_PRESS);
+        case BOT_SUN_RELEASE:
+            bot.step = BOT_SUN_CELL_PRESS;
+            return AtButton(btnSun, AUTO_RELEASE);
+        case BOT_SUN_CELL_PRESS:
+            bot.step = BOT_SUN_CELL_RELEASE;
+            return At(AUTO_PRESS, bot.to);
+        case BOT_SUN_CELL_RELEASE:
+            bot.step = BOT_WAIT;
+            return At(AUTO_RELEASE, bot.to);
         default:
             bot.step = BOT_WAIT;
-            return none;
+            return AutoplayAction();
     }
 }
 

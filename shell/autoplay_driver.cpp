@@ -1,10 +1,14 @@
 #include "shell/autoplay_driver.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string>
 
 #include "board/autoplay.h"
 #include "board/board.h"
 #include "board/game_frame.h"
+#include "bonus/bonus.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "graphics/device.h"
@@ -24,8 +28,33 @@ struct DriverState {
     ScreenId screen = SCREEN_NONE;
     int step = 0;
     double stepStart = 0;
+    int32_t pickUpsBefore[BONUS_GEM_LIMIT] = {};  // the counts when the level's report began
 };
 DriverState driver;
+
+const char* BonusName(int gem) {
+    static const char* const names[] = {"chest", "life",       "clock", "bomb",      "seismic gem", "shuffle",
+                                        "parrot", "rum",       "cannonball", "gun",  "hook",        "sun",
+                                        "",       "blue star", "gold star"};
+    static const char* const keys[] = {"red key",   "orange key", "yellow key", "lettuce key", "green key",
+                                       "cyan key",  "blue key",   "purple key", "magenta key", "tan key"};
+    if (gem >= 41 && gem <= 55) return names[gem - 41];
+    if (gem >= 71 && gem <= 80) return keys[gem - 71];
+    return "";
+}
+
+// One line with the bonus items and keys picked up since the last report.
+void ReportPickUps(int level) {
+    std::string line;
+    for (int gem = 0; gem < BONUS_GEM_LIMIT; ++gem) {
+        int n = PickUpCounts[gem] - driver.pickUpsBefore[gem];
+        if (n <= 0 || !*BonusName(gem)) continue;
+        line += (line.empty() ? "" : ", ") + std::string(BonusName(gem)) + " " + std::to_string(n);
+    }
+    std::printf("autoplay: level %d bonuses: %s\n", level, line.empty() ? "none" : line.c_str());
+    std::fflush(stdout);
+    std::copy(std::begin(PickUpCounts), std::end(PickUpCounts), driver.pickUpsBefore);
+}
 
 void Report() {
     if (LevelComplete && !driver.wasComplete) {
@@ -33,6 +62,7 @@ void Report() {
         std::printf("autoplay: level %d complete in %.1f s of %.0f s, score %d\n", CurrentLevel, used,
                     LevelSeconds, Score);
         std::fflush(stdout);
+        ReportPickUps(CurrentLevel);
         driver.doneLevel = CurrentLevel;
     }
     // A time-up is told once its banner has taken the life (a last life
@@ -41,10 +71,12 @@ void Report() {
     if (!TimeUp && driver.wasTimeUp && !GameOverShowing && Lives < driver.livesAtTimeUp) {
         std::printf("autoplay: level %d time up, %d lives left\n", CurrentLevel, Lives);
         std::fflush(stdout);
+        ReportPickUps(CurrentLevel);
     }
     if (GameOverShowing && !driver.wasGameOver) {
         std::printf("autoplay: game over at level %d\n", CurrentLevel);
         std::fflush(stdout);
+        ReportPickUps(CurrentLevel);
         driver.gameOver = true;
     }
     driver.wasComplete = LevelComplete;
@@ -117,6 +149,7 @@ void StartAutoplay(double thinkMs, int levels) {
     driver.armed = true;
     driver.thinkMs = thinkMs;
     driver.levels = levels;
+    std::copy(std::begin(PickUpCounts), std::end(PickUpCounts), driver.pickUpsBefore);
     ResetAutoplay();
 }
 

@@ -6,7 +6,6 @@
 #include "board/game_frame.h"
 #include "board/level.h"
 #include "board/moves.h"
-#include "bonus/item_status.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/config.h"
@@ -113,7 +112,6 @@ void MainLoop() {
     ReadConfigFile(&Config);
     BonusHooks.LoadItemStatus();
     CheatCode = ReadIniValue("data.ini", "Cheat Mode Code");
-    LoadItemStatus();  // the players' keys, items and stars, and with them the bonus chances
     RunIntro();
     while (!QuitApp) {
         PreparePass();
