@@ -14,6 +14,10 @@
 #include "board/moves.h"
 #include "board/swap.h"
 #include "board/transition.h"
+#include "bonus/bonus.h"
+#include "bonus/effects.h"
+#include "bonus/item_status.h"
+#include "bonus/stored.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/clock.h"
@@ -296,6 +300,79 @@ void DumpCell(JsonWriter& j, int i) {
     j.End();
 }
 
+const char* JsonValue(bool v) { return v ? "true" : "false"; }
+int JsonValue(int v) { return v; }
+
+// A list of the values value(first) .. value(last).
+template <typename T, typename F> void JsonArray(JsonWriter& j, const char* name, int first, int last, F value) {
+    j.Key(name);
+    j.out << "[";
+    for (int i = first; i <= last; ++i) j.out << (i > first ? "," : "") << JsonValue(T(value(i)));
+    j.out << "]";
+}
+
+// The bonus layer: what the player keeps, the modes of the stored bonuses,
+// what is in flight, and the keys and stars of the item status.
+void DumpBonus(JsonWriter& j) {
+    const PlayerRecord& p = CurrentPlayerRecord();
+    j.Begin();
+    j.Field("suns", p.BonusCounters[STORED_SUNS]);
+    j.Field("parrots", p.BonusCounters[STORED_PARROTS]);
+    j.Field("shuffles", p.BonusCounters[STORED_SHUFFLES]);
+    j.Field("hooks", p.BonusCounters[STORED_HOOKS]);
+    j.Field("rumSeconds", p.BonusCounters[RUM_SECONDS]);
+    j.Field("rumActive", RumActive);
+    j.Field("hookMode", HookMode);
+    j.Field("hookSwapping", HookSwapping);
+    j.Field("sunMode", SunMode);
+    j.Field("parrotArrows", ShowAllMoves);
+    j.Field("parrotPairs", ShowAllMoves ? ParrotPairs : 0);
+    j.Key("buttons");
+    j.out << "[" << BonusButtonShows[BB_PARROT] << "," << BonusButtonShows[BB_SHUFFLE] << ","
+          << BonusButtonShows[BB_HOOK] << "," << BonusButtonShows[BB_SUN] << "]";
+    j.Key("floatTexts");
+    j.out << "[";
+    bool first = true;
+    for (const FloatText& t : FloatTexts) {
+        if (!t.Used) continue;
+        JsonWriter f;
+        f.Begin();
+        f.Field("kind", t.Kind);
+        f.Field("text", t.Text);
+        f.Field("icon", t.IsIcon);
+        f.Field("x", t.DrawX);
+        f.Field("y", t.DrawY);
+        f.End();
+        j.out << (first ? "" : ",") << f.out.str();
+        first = false;
+    }
+    j.out << "]";
+    j.Key("effects");
+    j.out << "[";
+    first = true;
+    for (const BonusEffect& e : BonusEffects) {
+        if (!e.Used) continue;
+        JsonWriter f;
+        f.Begin();
+        f.Field("kind", EffectKindName(e.Kind));
+        f.Field("x", e.CurX);
+        f.Field("y", e.CurY);
+        f.Field("source", e.Source);
+        f.Field("target", e.Target);
+        f.End();
+        j.out << (first ? "" : ",") << f.out.str();
+        first = false;
+    }
+    j.out << "]";
+    int slot = CurrentPlayerSlot();
+    JsonArray<bool>(j, "keysFound", 1, SHOP_SLOTS, [&](int k) { return ItemStatus[slot].First[k].Flag; });
+    JsonArray<bool>(j, "keysInLevel", 1, SHOP_SLOTS, [](int k) { return KeysFoundInLevel[k]; });
+    JsonArray<bool>(j, "blueStars", 1, STAR_PLACES, [&](int k) { return StarStatus[slot].First[k].Flag; });
+    JsonArray<bool>(j, "goldStars", 1, STAR_PLACES, [&](int k) { return StarStatus[slot].Second[k].Flag; });
+    JsonArray<int>(j, "pickUps", 0, BONUS_GEM_LIMIT - 1, [](int k) { return PickUpCounts[k]; });
+    j.End();
+}
+
 }  // namespace
 
 int ScriptKeyCode(const std::string& raw) {
@@ -568,6 +645,10 @@ std::string DumpStateJson() {
     j.out << "]";
     j.Field("tipOn", TipOn);
     j.Field("tipIndex", TipOn ? TipIndex : -1);
+    j.Key("bonus");
+    JsonWriter bonus;
+    DumpBonus(bonus);
+    j.out << bonus.out.str();
     j.Key("cells");
     j.out << "[";
     for (int i = 0; i < BOARD_CELLS; ++i) {

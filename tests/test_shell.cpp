@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "board/board.h"
+#include "bonus/bonus.h"
+#include "bonus/effects.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/clock.h"
@@ -218,6 +220,13 @@ TEST_F(Shell, StateDumpHasEveryField) {
     Cells[3].isExists = true;
     Cells[3].Gem = 7;
     Cells[3].GridX = 64;
+    CurrentPlayerRecord().BonusCounters[STORED_HOOKS] = 2;
+    FloatTexts[5].Used = true;
+    FloatTexts[5].Kind = GEM_CHEST;
+    FloatTexts[5].Text = "+1000 Points";
+    BonusEffects[7].Used = true;
+    BonusEffects[7].Kind = EFFECT_GUN;
+    BonusEffects[7].Target = 40;
     std::string json = DumpStateJson();
     for (const char* field : {"\"screen\":\"game\"", "\"level\":4", "\"score\":1234", "\"lives\":2",
                               "\"timeLeft\":0.5", "\"levelSeconds\":", "\"movesText\":", "\"selected\":999",
@@ -225,9 +234,17 @@ TEST_F(Shell, StateDumpHasEveryField) {
                               "\"maxLevel\":0", "\"showTips\":true", "\"tipOn\":false", "\"tipIndex\":-1",
                               "\"livesShown\":", "\"swapCount\":0", "\"hovered\":0", "\"dialog\":\"\"",
                               "\"players\":[{\"slot\":1,\"name\":\"\"", "\"highScores\":[{\"name\":\"\",\"score\":\"\"}",
-                              "{\"i\":3,\"exists\":true,\"gem\":7,\"gnd\":0,\"ice\":0,\"state\":0,\"x\":"})
+                              "{\"i\":3,\"exists\":true,\"gem\":7,\"gnd\":0,\"ice\":0,\"state\":0,\"x\":",
+                              "\"bonus\":{\"suns\":0,\"parrots\":0,\"shuffles\":0,\"hooks\":2,\"rumSeconds\":0",
+                              "\"hookMode\":false", "\"sunMode\":false", "\"parrotArrows\":false",
+                              "\"floatTexts\":[{\"kind\":41,\"text\":\"+1000 Points\"",
+                              "\"effects\":[{\"kind\":\"gun\",\"x\":0,\"y\":0,\"source\":0,\"target\":40}]",
+                              "\"keysFound\":[false,false,false,false,false,false,false,false,false,false]",
+                              "\"keysInLevel\":[", "\"blueStars\":[false,", "\"goldStars\":["})
         EXPECT_NE(json.find(field), std::string::npos) << field;
-    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + MAX_PLAYERS + 10 + BOARD_CELLS);
+    // The state, the player, the players, the high scores, the bonus layer
+    // with its one text and one particle, and the cells.
+    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + MAX_PLAYERS + 10 + 3 + BOARD_CELLS);
     EXPECT_NE(json.find("{\"i\":115,"), std::string::npos);
 }
 
