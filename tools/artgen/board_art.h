@@ -34,4 +34,6 @@ void DrawShuffleIcon(Canvas& c, double cx, double cy, double s);
 void DrawAnchorIcon(Canvas& c, double cx, double cy, double s);
 void DrawSunIcon(Canvas& c, double cx, double cy, double s);
 void DrawHeartIcon(Canvas& c, double cx, double cy, double s);
+// A red and white life ring with a heart in its hole: the extra life and the HUD's lives.
+void DrawLifeBuoyIcon(Canvas& c, double cx, double cy, double s);
 void DrawSpyglassIcon(Canvas& c, double cx, double cy, double s);

@@ -77,9 +77,9 @@ void StarPath(cairo_t* cr, double cx, double cy, double r, double inner, int poi
 }
 
 // A bevelled five-pointed star: each arm split into a lit and a shaded half.
-void DrawStar(Canvas& c, double cx, double cy, double r, Rgb colour) {
+void DrawStar(Canvas& c, double cx, double cy, double r, Rgb colour, bool shadow = true) {
   cairo_t* cr = c.cr;
-  ShadowOf(c, [&](cairo_t* k) { StarPath(k, cx, cy, r, 0.45, 5, 0); });
+  if (shadow) ShadowOf(c, [&](cairo_t* k) { StarPath(k, cx, cy, r, 0.45, 5, 0); });
   for (int k = 0; k < 10; ++k) {
     double a0 = k * M_PI / 5 - M_PI / 2, a1 = (k + 1) * M_PI / 5 - M_PI / 2;
     double r0 = (k % 2) ? r * 0.45 : r, r1 = (k % 2) ? r : r * 0.45;
@@ -95,6 +95,46 @@ void DrawStar(Canvas& c, double cx, double cy, double r, Rgb colour) {
   StarPath(cr, cx, cy, r, 0.45, 5, 0);
   Outline(cr, Shade(colour, 0.3), 3);
   DrawGlint(cr, cx - r * 0.25, cy - r * 0.35, r * 0.3, 0.9);
+}
+
+// A star coin: a milled metal disc whose enamel face carries a raised
+// five-pointed star. Round, so the star bonuses are never taken for the
+// star-cut jewel.
+void DrawStarCoin(Canvas& c, double cx, double cy, double r, Rgb rim, Rgb face, Rgb star) {
+  cairo_t* cr = c.cr;
+  ShadowOf(c, [&](cairo_t* k) { cairo_arc(k, cx, cy, r, 0, 2 * M_PI); });
+  cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+  MetalFill(cr, rim, cx - r, cy - r, cx + r, cy + r);
+  Outline(cr, Shade(rim, 0.3), 3);
+  for (int k = 0; k < 60; ++k) {  // the milled edge
+    double a = k * M_PI / 30;
+    cairo_move_to(cr, cx + r * 0.9 * std::cos(a), cy + r * 0.9 * std::sin(a));
+    cairo_line_to(cr, cx + r * 0.99 * std::cos(a), cy + r * 0.99 * std::sin(a));
+  }
+  SetRgb(cr, Shade(rim, 0.35), 0.45);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_arc(cr, cx, cy, r * 0.84, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.05, cx, cy, r * 0.84);
+  AddStop(p, 0, Mix(face, Hex(0xFFFFFF), 0.25));
+  AddStop(p, 0.6, face);
+  AddStop(p, 1, Shade(face, 0.5));
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  Outline(cr, Shade(rim, 0.25), 2.5);
+  cairo_arc(cr, cx, cy, r * 0.77, 0, 2 * M_PI);
+  SetRgb(cr, Mix(rim, Hex(0xFFFFFF), 0.3), 0.5);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // The raised star: a dark step under it, then its bevelled arms.
+  cairo_save(cr);
+  cairo_translate(cr, 2.5, 3.5);
+  StarPath(cr, cx, cy + r * 0.04, r * 0.66, 0.45, 5, 0);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  DrawStar(c, cx, cy + r * 0.04, r * 0.66, star, false);
 }
 
 void DrawChest(Canvas& c) {
@@ -564,12 +604,15 @@ void DrawArrow(Canvas& c) {
 }
 
 void DrawFire(Canvas& c) {
+  // A ball of flame filling its texture, so that the bomb's trail of small
+  // sprites runs together into one fiery streak.
   cairo_t* cr = c.cr;
   for (int k = 0; k < 3; ++k) {
-    double rr = 80 - k * 24;
+    double rr = 92 - k * 26;
     cairo_pattern_t* p = cairo_pattern_create_radial(X, Y, 0, X, Y, rr);
-    Rgb col = k == 0 ? Hex(0xFF5010) : (k == 1 ? Hex(0xFFA020) : Hex(0xFFF0A0));
-    AddStop(p, 0, col, 0.9);
+    Rgb col = k == 0 ? Hex(0xFF4A08) : (k == 1 ? Hex(0xFFA020) : Hex(0xFFF4B0));
+    AddStop(p, 0, col, 0.95);
+    AddStop(p, 0.6, col, 0.6);
     AddStop(p, 1, col, 0);
     cairo_set_source(cr, p);
     cairo_arc(cr, X, Y, rr, 0, 2 * M_PI);
@@ -577,9 +620,9 @@ void DrawFire(Canvas& c) {
     cairo_pattern_destroy(p);
   }
   for (int k = 0; k < 5; ++k) {
-    double a = k * 2 * M_PI / 5 + 0.3;
-    cairo_pattern_t* p = cairo_pattern_create_radial(X + 40 * std::cos(a), Y + 40 * std::sin(a), 0, X + 40 * std::cos(a), Y + 40 * std::sin(a), 26);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.75, 0.2, 0.7);
+    double a = k * 2 * M_PI / 5 + 0.3, fx = X + 52 * std::cos(a), fy = Y + 52 * std::sin(a);
+    cairo_pattern_t* p = cairo_pattern_create_radial(fx, fy, 0, fx, fy, 34);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.8, 0.25, 0.75);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.4, 0.1, 0);
     cairo_set_source(cr, p);
     cairo_paint(cr);
@@ -615,7 +658,7 @@ void DrawItemArt(const std::string& gameDir) {
     FreeCanvas(c);
   }
   SaveItem(gameDir, "256/chest4.png", DrawChest);
-  SaveItem(gameDir, "256/life2.png", [](Canvas& c) { DrawHeartIcon(c, X, Y, 80); });
+  SaveItem(gameDir, "256/life2.png", [](Canvas& c) { DrawLifeBuoyIcon(c, X, Y, 82); });
   SaveItem(gameDir, "256/clock2.png", DrawClock);
   SaveItem(gameDir, "256/bomb2.png", DrawBomb);
   SaveItem(gameDir, "256/rainbow.png", [](Canvas& c) { DrawJewelLook(c, 17, 0, 0xFFFFFF, 0, 0.5, true, X, Y, 82); });
@@ -640,8 +683,10 @@ void DrawItemArt(const std::string& gameDir) {
   SaveItem(gameDir, "256/hook.png", [](Canvas& c) { DrawAnchorIcon(c, X, Y, 84); });
   SaveItem(gameDir, "256/sun.png", [](Canvas& c) { DrawSunIcon(c, X, Y, 86); });
   SaveItem(gameDir, "256/rainbow2.png", DrawRainbowParticle);
-  SaveItem(gameDir, "256/star-blue.png", [](Canvas& c) { DrawStar(c, X, Y + 6, 86, Hex(0x3C7CFF)); });
-  SaveItem(gameDir, "256/star-gold.png", [](Canvas& c) { DrawStar(c, X, Y + 6, 86, Hex(0xFFC020)); });
+  SaveItem(gameDir, "256/star-blue.png",
+           [](Canvas& c) { DrawStarCoin(c, X, Y, 84, Hex(0xC8D0DC), Hex(0x14307A), Hex(0x6AA8FF)); });
+  SaveItem(gameDir, "256/star-gold.png",
+           [](Canvas& c) { DrawStarCoin(c, X, Y, 84, Hex(0xE8B030), Hex(0x3A220A), Hex(0xFFC82A)); });
   SaveItem(gameDir, "256/disap.png", DrawSparkleBurst);
   SaveItem(gameDir, "256/circ.png", DrawRing);
   SaveItem(gameDir, "256/eff.png", DrawGlowEffect);

@@ -1,5 +1,5 @@
-// Icons shared by the board items and the HUD buttons: heart, shuffle, parrot,
-// anchor, sun and spyglass, each centred at (cx, cy) within radius s.
+// Icons shared by the board items and the HUD buttons: heart, life ring,
+// shuffle, parrot, anchor, sun and spyglass, each centred at (cx, cy) within radius s.
 #include <cmath>
 
 #include "board_art.h"
@@ -252,4 +252,63 @@ void DrawSpyglassIcon(Canvas& c, double cx, double cy, double s) {
   Fill(cr, Hex(0xBFF0FF), Hex(0x2A6A9A), cx - s, cy, cx - s * 0.4, cy + s * 0.6);
   Ink(cr, Hex(0x5A3A06), s * 0.04);
   DrawGlint(cr, cx - s * 0.62, cy + s * 0.36, s * 0.18, 0.9);
+}
+
+void DrawLifeBuoyIcon(Canvas& c, double cx, double cy, double s) {
+  // A striped life ring with a small heart in its hole: the board's extra
+  // life and the HUD's lives, never to be taken for the heart-cut jewel.
+  cairo_t* cr = c.cr;
+  const double outer = s, inner = s * 0.56, mid = (outer + inner) / 2;
+  auto ring = [&](cairo_t* k) {
+    cairo_new_sub_path(k);
+    cairo_arc(k, cx, cy, outer, 0, 2 * M_PI);
+    cairo_new_sub_path(k);
+    cairo_arc_negative(k, cx, cy, inner, 2 * M_PI, 0);
+  };
+  Shadow(c, ring, s);
+  // Eight bands, red and white in turn.
+  for (int k = 0; k < 8; ++k) {
+    double a0 = k * M_PI / 4 + M_PI / 8, a1 = a0 + M_PI / 4;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, outer, a0, a1);
+    cairo_arc_negative(cr, cx, cy, inner, a1, a0);
+    cairo_close_path(cr);
+    SetRgb(cr, Hex(k % 2 ? 0xF4EEE0 : 0xE02424));
+    cairo_fill(cr);
+  }
+  // The ring's roundness: dark at both edges, lit along its middle.
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  ring(cr);
+  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45);
+  cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.15);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 1, 1, 0.05);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.5);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_arc(cr, cx, cy, outer, 0, 2 * M_PI);
+  Ink(cr, Hex(0x3A0A08), s * 0.04);
+  cairo_arc(cr, cx, cy, inner, 0, 2 * M_PI);
+  Ink(cr, Hex(0x3A0A08), s * 0.035);
+  // A rope round the ring, lashed across it on the white bands.
+  cairo_arc(cr, cx, cy, mid + s * 0.02, 0, 2 * M_PI);
+  cairo_set_source_rgba(cr, 0.45, 0.3, 0.12, 0.55);
+  cairo_set_line_width(cr, s * 0.035);
+  cairo_stroke(cr);
+  for (int k = 0; k < 4; ++k) {
+    double a = k * M_PI / 2;  // the middle of a white band
+    for (int w = -1; w <= 1; w += 2) {
+      double b = a + w * 0.07;
+      cairo_move_to(cr, cx + (inner - s * 0.02) * std::cos(b), cy + (inner - s * 0.02) * std::sin(b));
+      cairo_line_to(cr, cx + (outer + s * 0.02) * std::cos(b), cy + (outer + s * 0.02) * std::sin(b));
+      Ink(cr, Hex(0x6A4A22), s * 0.06);
+      cairo_move_to(cr, cx + (inner - s * 0.02) * std::cos(b), cy + (inner - s * 0.02) * std::sin(b));
+      cairo_line_to(cr, cx + (outer + s * 0.02) * std::cos(b), cy + (outer + s * 0.02) * std::sin(b));
+      Ink(cr, Hex(0xD8B070), s * 0.025);
+    }
+  }
+  DrawGlint(cr, cx - s * 0.55, cy - s * 0.55, s * 0.2, 0.8);
+  DrawHeartIcon(c, cx, cy - s * 0.04, s * 0.4);
 }
