@@ -166,6 +166,10 @@ void DrawItem(int i) {
     if (IsBonus(c.Gem)) {
         uint32_t first, second;
         GlowColours(c.Gem, &first, &second);
+        // The glow fades with its item, so a vanishing bonus leaves none behind.
+        double fade = std::max(0.0, std::min(1.0, f));
+        first = (first & 0x00FFFFFFu) | (uint32_t(Clamp255(fade * (first >> 24))) << 24);
+        second = (second & 0x00FFFFFFu) | (uint32_t(Clamp255(fade * (second >> 24))) << 24);
         DrawCentred(GemTextures[64], x, y, bx * 1.2, by * 1.2, GlowAngle * PI / 180, first);
         DrawCentred(GemTextures[64], x, y, bx * 1.1, by * 1.1, -GlowAngle * PI / 180, second);
     }

@@ -186,17 +186,35 @@ void StepBombArm(BonusEffect& e) {
 double CellScaleX(double cells) { return cells * 96.0 / TextureSize * ScaleX; }
 double CellScaleY(double cells) { return cells * 96.0 / TextureSize * ScaleY; }
 
+bool TrailPointDrawn(const TrailPoint& p) { return !(p.X < 0 && p.Y < 0); }  // off screen until drawn
+
+void DrawFire(double x, double y, double size, double alpha, uint32_t rgb, double turn) {
+    uint32_t colour = (rgb & 0x00FFFFFFu) | (uint32_t(Clamp255(alpha)) << 24);
+    DrawCentred(GemTextures[FIRE_TEXTURE], x, y, CellScaleX(size), CellScaleY(size), turn, colour);
+}
+
 // The arm's fire: the newest point small and bright, each older one a
-// little larger and fainter.
+// little larger and fainter (age i = 1..30: size 0.2 / 0.95^(i-1) of a
+// cell, alpha (31 - i) / 30). Between two points a frame apart the fire is
+// filled in, so the trail is one streak at any frame rate. Oldest first,
+// so the newest flame lies on top.
 void DrawTrail(int arm) {
     if (arm < 0 || arm >= BOMB_ARMS) return;
-    double size = 0.2;
-    for (int i = 1; i <= TRAIL_POINTS; ++i, size /= 0.95) {
-        const TrailPoint& p = BombTrail[arm][i - 1];
-        if (p.X < 0 && p.Y < 0) continue;  // not drawn yet since the launch
-        int32_t alpha = Clamp255((31 - i) * 255.0 / 30);
-        uint32_t colour = (p.Colour & 0x00FFFFFFu) | (uint32_t(alpha) << 24);
-        DrawCentred(GemTextures[FIRE_TEXTURE], p.X, p.Y, CellScaleX(size), CellScaleY(size), p.Turn, colour);
+    const TrailPoint* trail = BombTrail[arm];
+    for (int i = TRAIL_POINTS; i >= 1; --i) {
+        const TrailPoint& p = trail[i - 1];
+        if (!TrailPointDrawn(p)) continue;
+        double size = 0.2 / std::pow(0.95, i - 1), alpha = (31 - i) * 255.0 / 30;
+        DrawFire(p.X, p.Y, size, alpha, p.Colour, p.Turn);
+        if (i == 1 || !TrailPointDrawn(trail[i - 2])) continue;
+        const TrailPoint& newer = trail[i - 2];
+        double gapPx = std::hypot(newer.X - p.X, newer.Y - p.Y);
+        int fills = std::min(4, int(gapPx / (size * 96 * ScaleX * 0.4)));
+        for (int k = 1; k <= fills; ++k) {
+            double t = double(k) / (fills + 1);  // 0 at this point, 1 at the newer one
+            DrawFire(p.X + (newer.X - p.X) * t, p.Y + (newer.Y - p.Y) * t, size * (1 - t * 0.05),
+                     alpha + t * 255.0 / 30, p.Colour, p.Turn + t * 2.1);
+        }
     }
 }
 
