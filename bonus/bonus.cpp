@@ -448,6 +448,8 @@ void DrawBonusFlights() {
 void BeginBonusLevel() {
     for (FloatText& t : FloatTexts) t.Used = false;
     ClearEffects();
+    // A hook or sun armed in a game that was left for the menu is not carried over.
+    HookMode = HookSwapping = SunMode = false;
     RumTicking = false;
     LastRumTick = RumStart = Clock();
 }

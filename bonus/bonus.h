@@ -108,8 +108,8 @@ void SettleFloatTexts();
 // effects (update); their pictures (draw).
 void UpdateBonusFlights();
 void DrawBonusFlights();
-// A level begins: nothing of an earlier board is still in flight, and the
-// rum clock starts afresh.
+// A level begins: nothing of an earlier board is still in flight or armed,
+// and the rum clock starts afresh.
 void BeginBonusLevel();
 // The board is left between levels: the texts in flight arrive at once, the
 // particles end, the rum ends and an armed hook or sun goes back.

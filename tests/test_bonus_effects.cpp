@@ -9,6 +9,8 @@
 
 #include "bonus/effects.h"
 #include "bonus_fixture.h"
+#include "board/game_frame.h"
+#include "diagnostics/app_state.h"
 #include "diagnostics/random.h"
 
 namespace {
@@ -238,4 +240,19 @@ TEST_F(BonusBoardTest, AFullEffectTableTakesOverTheFirstRecord) {
     EXPECT_FALSE(BonusEffects[0].Used);
     BonusEffects[MAX_EFFECTS - 1].Kind = EFFECT_BOMB;
     EXPECT_TRUE(EffectsHoldBoard()) << "a bomb arm anywhere in the table holds the board";
+}
+
+TEST_F(BonusBoardTest, TheFrameKeepsTheBoardBusyWhileABombSweeps) {
+    AppActive = true;
+    LastFrameTime = Clock();
+    LaunchEffect(57, EFFECT_BOMB);  // the bomb itself already gone: nothing else moves
+    AdvanceClock(15);
+    GameFrame();
+    EXPECT_FALSE(BoardIdle) << "held by the arms alone";
+    for (int frame = 0; frame < 200 && EffectsHoldBoard(); ++frame) {
+        AdvanceClock(15);
+        GameFrame();
+        EXPECT_TRUE(!EffectsHoldBoard() || !BoardIdle);
+    }
+    EXPECT_FALSE(EffectsHoldBoard()) << "the arms end";
 }

@@ -11,6 +11,7 @@
 #include "bonus_fixture.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/random.h"
+#include "screens/tips.h"
 
 TEST_F(BonusBoardTest, ChancesFollowTheUnlockedItemsAndTheirBlueLevels) {
     EXPECT_EQ(BonusChance[CHANCE_KIND_COUNT], 12) << "no item unlocked: no stars";
@@ -169,8 +170,10 @@ TEST_F(BonusBoardTest, KeptBonusesAreStoredWhenTheirIconArrives) {
     struct Case {
         int gem;
         StoredCounter counter;
-    } const cases[] = {{GEM_SHUFFLE, STORED_SHUFFLES}, {GEM_PARROT, STORED_PARROTS},
-                       {GEM_HOOK, STORED_HOOKS},       {GEM_SUN, STORED_SUNS}};
+        int tip;  // explains the button the icon lands on
+    } const cases[] = {{GEM_SHUFFLE, STORED_SHUFFLES, 7}, {GEM_PARROT, STORED_PARROTS, 8},
+                       {GEM_HOOK, STORED_HOOKS, 10},      {GEM_SUN, STORED_SUNS, 11}};
+    CurrentPlayerRecord().ShowTips = true;
     for (const Case& c : cases) {
         Cells[40].Gem = c.gem;
         PickUp(40);
@@ -183,7 +186,30 @@ TEST_F(BonusBoardTest, KeptBonusesAreStoredWhenTheirIconArrives) {
         AdvanceClock(1000);
         UpdateFloatTexts();
         EXPECT_EQ(BonusCounter(c.counter), 1) << "kind " << c.gem;
+        EXPECT_TRUE(TipOn);
+        EXPECT_EQ(TipIndex, c.tip);
+        TipOn = false;
     }
+}
+
+TEST_F(BonusBoardTest, ANewBonusAndAKeyPickedUpRaiseTheirTips) {
+    CurrentPlayerRecord().ShowTips = true;
+    Unlock({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    SeedRandom(1);
+    int roll = 0;
+    do {
+        Cells[3].Gem = 1;
+        SpawnBonusRolls(3);
+    } while (!IsBonus(Cells[3].Gem) && ++roll < 10000);
+    ASSERT_TRUE(IsBonus(Cells[3].Gem));
+    EXPECT_TRUE(TipOn);
+    EXPECT_EQ(TipIndex, 5);
+    TipOn = false;
+    Cells[40].Gem = 73;
+    PickUp(40);
+    EXPECT_EQ(TipIndex, 6);
+    EXPECT_TRUE(TipOn);
+    TipOn = false;
 }
 
 TEST_F(BonusBoardTest, RumStartsWhenItsBottleArrives) {
