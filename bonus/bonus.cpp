@@ -45,16 +45,9 @@ struct CheatLatch {
 };
 CheatLatch cheat;
 
-struct FloatRow {
-    const char* fixedText;   // nullptr: computed or empty
-    bool icon;
-    int targetX, targetY;    // design pixels; -1: the slot point of a button
-    uint8_t red, green, blue;
-};
-
 bool LockedForPlayer(int slot) { return ItemStatus[CurrentPlayerSlot()].Second[slot].Flag; }
 
-// Acceptance percent of an unlocked shop item: ten per blue level above -1.
+// Acceptance percent of an unlocked shop item: 10, 20, 30 or 40 by its blue level.
 double ItemChance(int slot) {
     int blue = LevelStatus[CurrentPlayerSlot()].BlueLevel[slot];
     return 10.0 * (std::max(blue, 0) + 1);
@@ -191,11 +184,13 @@ void ApplyPickUpRow(FloatText& t, int kind, int cell) {
     }
 }
 
+int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
+
+// The texts compare without regard to case ("+2 minutes" pays as "+2 Minutes").
 bool SameText(const std::string& a, const char* b) {
     size_t n = 0;
     for (; b[n]; ++n)
-        if (n >= a.size() || std::tolower(static_cast<unsigned char>(a[n])) != std::tolower(static_cast<unsigned char>(b[n])))
-            return false;
+        if (n >= a.size() || Lower(a[n]) != Lower(b[n])) return false;
     return n == a.size();
 }
 

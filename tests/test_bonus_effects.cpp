@@ -46,7 +46,8 @@ TEST_F(BonusBoardTest, ABombSweepsFurtherWithEachGoldLevel) {
         double sweep;      // degrees each arm turns before it ends
         double maxRadius;  // in rings (6 percent of the screen)
         double nearest, farthest;  // how far, in cells, the farthest cell hit lies
-    } const cases[] = {{0, 125, 1.24, 1.0, 1.1}, {1, 190, 2.0, 1.9, 2.1}, {2, 255, 2.24, 1.9, 2.6}, {3, 385, 3.24, 2.9, 3.6}};
+    } const cases[] = {
+        {0, 125, 1.24, 1.0, 1.1}, {1, 190, 2.0, 1.9, 2.1}, {2, 255, 2.24, 1.9, 2.6}, {3, 385, 3.24, 2.9, 3.6}};
     const int bomb = 57;  // the middle of the board
     for (const Case& c : cases) {
         StartBoard(FullLevel());
