@@ -20,6 +20,7 @@
 #include "graphics/draw.h"
 #include "graphics/window.h"
 #include "screens/dialog.h"
+#include "screens/help.h"
 #include "screens/high_scores.h"
 #include "screens/players.h"
 #include "screens/widgets.h"
@@ -536,6 +537,7 @@ std::string DumpStateJson() {
     }
     j.out << "]";
     j.Field("currentPlayer", CurrentPlayerSlot());
+    j.Field("helpPage", HelpPage);
     j.Field("dialog", DialogMessage);
     j.Key("players");
     j.out << "[";
