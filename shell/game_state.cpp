@@ -10,6 +10,7 @@
 #include "board/swap.h"
 #include "bonus/bonus.h"
 #include "bonus/item_status.h"
+#include "bonus/map.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/config.h"
@@ -77,6 +78,7 @@ void ResetGameState() {
     ResetDialog();
     // bonus
     ResetItemStatusState();
+    ResetMap();
     // shell
     StopHarness();
     ResetAutoplayDriver();
