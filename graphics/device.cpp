@@ -7,6 +7,7 @@
 #include "diagnostics/config.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
+#include "diagnostics/paths.h"
 #include "graphics/buttons.h"
 #include "graphics/screen.h"
 #include "graphics/window.h"
@@ -28,6 +29,13 @@ constexpr int DESIGN_HEIGHT_STEP = 4;
 void (*afterResetHook)() = nullptr;
 void (*screenFactorsHook)() = nullptr;
 
+// Alt+Enter: the key's latch, and the window's resolution while the game
+// is in full screen (-1 before the first switch).
+struct FullScreenKeyState {
+    bool latch = false;
+    int windowResolution = -1;
+};
+FullScreenKeyState fullScreenKey;
 
 struct VersionEntry {
     const char* text;
@@ -109,6 +117,15 @@ int StartupResolution(int index) {
     return usable;
 }
 
+// config.dat as it stands, with the display settings of Config: settings a
+// screen is still changing without having saved them stay as saved.
+void SaveDisplaySettings() {
+    ConfigRecord saved = Config;
+    if (GameFileExists("config.dat")) ReadConfigFile(&saved);
+    saved.FullScreen = Config.FullScreen;
+    saved.ResolutionIndex = Config.ResolutionIndex;
+    WriteConfigFile(saved);
+}
 
 // The device-owned objects and the window after a reset.
 void RebuildAfterReset() {
@@ -311,6 +328,25 @@ void ForceReset() {
     RebuildAfterReset();
 }
 
+void ToggleFullScreen() {
+    bool toFullScreen = !Config.FullScreen;
+    if (toFullScreen) fullScreenKey.windowResolution = Config.ResolutionIndex;
+    int windowResolution =
+        fullScreenKey.windowResolution >= 0 ? fullScreenKey.windowResolution : Config.ResolutionIndex;
+    Config.FullScreen = toFullScreen;
+    Config.ResolutionIndex =
+        toFullScreen ? FullScreenResolutionFor(Config.ResolutionIndex) : WindowResolutionFor(windowResolution);
+    ForceReset();
+    SaveDisplaySettings();
+}
+
+void FullScreenKeyCheck() {
+    if (!Input.Keys[KEY_RETURN]) fullScreenKey.latch = false;
+    if (!Input.Keys[KEY_RETURN] || !Input.Keys[KEY_ALT] || fullScreenKey.latch || !DeviceExists) return;
+    fullScreenKey.latch = true;
+    ToggleFullScreen();
+}
+
 void ForceResetLight() {
     Platform.ReleaseScreenSlots();
     if (DeviceExists) Platform.ResetDevice(CurrentDeviceParams(UsingReferenceDevice));
@@ -383,4 +419,5 @@ void ResetDeviceState() {
     FormOuterWidth = FormOuterHeight = 0;
     afterResetHook = nullptr;
     screenFactorsHook = nullptr;
+    fullScreenKey = FullScreenKeyState();
 }

@@ -92,6 +92,14 @@ bool SetFormSize(int32_t width, int32_t height);
 void AdjustWindow();
 void ForceReset();
 void ForceResetLight();
+// Alt+Enter: full screen on or off at once, with a full reset, saved in
+// config.dat with the rest of the file as it stands. Going to full screen
+// keeps the resolution when the display lists it (else the desktop); going
+// back to a window restores the window's resolution of before.
+void ToggleFullScreen();
+// Run after every message pump of a frame: Alt+Enter pressed (Return going
+// down while Alt is held) toggles full screen once per press.
+void FullScreenKeyCheck();
 bool TryResetDevice();
 void ResetDevice();
 void RenderPrepare();

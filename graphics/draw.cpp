@@ -206,6 +206,7 @@ void RenderScene() {
     MusicTickIfDue();
     if (PresentIfUsable()) UpdateActive();
     DoEvents();
+    FullScreenKeyCheck();  // between frames: the next one is drawn on the new back buffer
     TraceExit("OK");
 }
 
@@ -215,6 +216,7 @@ void RenderScenePaused() {
     MusicTickIfDue();
     PresentIfUsable();
     DoEvents();
+    FullScreenKeyCheck();
     TraceExit("OK");
 }
 

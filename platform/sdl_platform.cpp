@@ -532,12 +532,26 @@ void PointerToBackBuffer(int wx, int wy, InputState* input) {
     input->PointerY = y;
 }
 
+// A key pressed since the last pump, with the modifiers held with it.
+void NoteKeyPress(const SDL_KeyboardEvent& key, bool* pressed) {
+    if (key.repeat) return;
+    int code = KeyCodeOfScancode(key.keysym.scancode);
+    if (code >= 0) pressed[code] = true;
+    if (key.keysym.mod & KMOD_SHIFT) pressed[KEY_SHIFT] = true;
+    if (key.keysym.mod & KMOD_CTRL) pressed[KEY_CONTROL] = true;
+    if (key.keysym.mod & KMOD_ALT) pressed[KEY_ALT] = true;
+}
+
 void PumpMessages(InputState* input) {
     if (sdl.options.headless) return;
+    // Keys are polled; one pressed and let go between two pumps (a slow
+    // frame, a quick tap) still reads as held for this pump.
+    bool pressed[KEY_CODES] = {};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: input->CloseRequested = true; break;
+            case SDL_KEYDOWN: NoteKeyPress(e.key, pressed); break;
             case SDL_TEXTINPUT: input->Typed += e.text.text; break;
             case SDL_RENDER_TARGETS_RESET:
                 if (sdl.deviceStatus == DEVICE_OK) sdl.deviceStatus = DEVICE_RESETTABLE;
@@ -572,6 +586,8 @@ void PumpMessages(InputState* input) {
     SDL_Keymod mod = SDL_GetModState();
     input->Keys[KEY_SHIFT] = (mod & KMOD_SHIFT) != 0;
     input->Keys[KEY_CONTROL] = (mod & KMOD_CTRL) != 0;
+    input->Keys[KEY_ALT] = (mod & KMOD_ALT) != 0;
+    for (int code = 0; code < KEY_CODES; ++code) input->Keys[code] = input->Keys[code] || pressed[code];
     int mx, my;
     Uint32 buttons = SDL_GetMouseState(&mx, &my);
     input->Buttons[BUTTON_LEFT] = (buttons & SDL_BUTTON_LMASK) != 0;

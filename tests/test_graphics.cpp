@@ -270,6 +270,77 @@ TEST_F(Graphics, PictureStandsBetweenBarsAndThePointerMapsBackThroughIt) {
     }
 }
 
+namespace {
+
+int resetsSeen = 0;
+void CountReset() { ++resetsSeen; }
+
+ConfigRecord SavedConfig() {
+    ConfigRecord saved;
+    ReadConfigFile(&saved);
+    return saved;
+}
+
+}  // namespace
+
+// Alt+Enter at any present: to full screen and back, the device reset each
+// time (what follows the size is rebuilt), the display settings saved and
+// the window back at its size. Other settings in the file stay as saved.
+TEST_F(Graphics, AltEnterSwitchesFullScreenAndBackAndSavesIt) {
+    ResetNullPlatform();
+    NullState.modes = {{1024, 768, 60, FORMAT_X8R8G8B8}, {1920, 1080, 60, FORMAT_X8R8G8B8}};
+    Config = DefaultConfig();   // a 1280 x 1024 window
+    ASSERT_TRUE(WriteConfigFile(Config));
+    ASSERT_TRUE(InitializeGraphics());
+    resetsSeen = 0;
+    SetAfterResetHook(CountReset);
+    Config.MusicVolume = 0.1;   // changed on a screen, not saved
+
+    Input.Keys[KEY_ALT] = true;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScene();
+    EXPECT_EQ(d3dpp.Windowed, 0);
+    EXPECT_FALSE(NullState.device.Windowed);
+    EXPECT_TRUE(NullState.maximised);
+    EXPECT_EQ(Config.ResolutionIndex, 0);   // 1280 x 1024 is not listed: the desktop
+    EXPECT_EQ(NullState.device.Width, 1350);
+    EXPECT_EQ(NullState.device.Height, 1080);
+    EXPECT_DOUBLE_EQ(ScaleX, ScaleY);
+    EXPECT_EQ(resetsSeen, 1);
+    ConfigRecord saved = SavedConfig();
+    EXPECT_TRUE(saved.FullScreen);
+    EXPECT_EQ(saved.ResolutionIndex, 0);
+    EXPECT_DOUBLE_EQ(saved.MusicVolume, 0.6);
+
+    // Held, it does not switch again; Return alone or Alt alone do nothing.
+    RenderScene();
+    Input.Keys[KEY_RETURN] = false;
+    RenderScene();
+    Input.Keys[KEY_ALT] = false;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScene();
+    EXPECT_EQ(resetsSeen, 1);
+    Input.Keys[KEY_RETURN] = false;
+    RenderScenePaused();
+
+    // Pressed again, even on the pause screen: back to the 1280 x 1024 window.
+    Input.Keys[KEY_ALT] = true;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScenePaused();
+    EXPECT_EQ(d3dpp.Windowed, 1);
+    EXPECT_EQ(Config.ResolutionIndex, 4);
+    int cw, ch;
+    Platform.GetWindowClientSize(&cw, &ch);
+    EXPECT_EQ(cw, 1280);
+    EXPECT_EQ(ch, 1024);
+    EXPECT_EQ(NullState.device.Width, 1280);
+    EXPECT_EQ(resetsSeen, 2);
+    saved = SavedConfig();
+    EXPECT_FALSE(saved.FullScreen);
+    EXPECT_EQ(saved.ResolutionIndex, 4);
+    EXPECT_TRUE(saved.SoundOn);
+}
+
 TEST_F(Graphics, ReferenceDeviceForcedByDataIniInAnyCase) {
     struct Row {
         const char* value;
