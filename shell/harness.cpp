@@ -313,7 +313,7 @@ int ScriptKeyCode(const std::string& raw) {
     } keys[] = {{"left", KEY_LEFT},       {"right", KEY_RIGHT},     {"up", KEY_UP},         {"down", KEY_DOWN},
                 {"escape", KEY_ESCAPE},   {"esc", KEY_ESCAPE},      {"space", KEY_SPACE},   {"enter", KEY_RETURN},
                 {"return", KEY_RETURN},   {"backspace", KEY_BACKSPACE}, {"tab", KEY_TAB},   {"shift", KEY_SHIFT},
-                {"ctrl", KEY_CONTROL},    {"delete", KEY_DELETE},   {"home", KEY_HOME},     {"end", KEY_END},
+                {"ctrl", KEY_CONTROL},    {"alt", KEY_ALT},         {"delete", KEY_DELETE},   {"home", KEY_HOME},     {"end", KEY_END},
                 {"pageup", KEY_PAGEUP},   {"pagedown", KEY_PAGEDOWN}, {"numpad0", KEY_NUMPAD0}};
     for (const auto& k : keys)
         if (name == k.name) return k.code;
