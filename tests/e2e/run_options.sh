@@ -47,7 +47,8 @@ ok="click $(at 16 73 24 79)"
   echo "wait 300"; echo "tap enter"; echo "until screen menu 10000"; echo "wait 300"; echo "shot applied.png"; } > "$work/apply.script"
 run apply
 [ "$(resolution)" = 1 ] || fail "Apply wrote resolution index $(resolution), not 1"
-file "$work/applied.png" | grep -q '640 x 480' || fail "the next screenshot is not 640 x 480: $(file "$work/applied.png")"
+# A 640 x 480 window holds a 600 x 480 picture of the 5:4 design space.
+file "$work/applied.png" | grep -q '600 x 480' || fail "the next screenshot is not 600 x 480: $(file "$work/applied.png")"
 
 # Exit: nothing written.
 { to_options; echo "$next_resolution"; echo "wait 300"; echo "$ok"; echo "until screen dialog 5000"
