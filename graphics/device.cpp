@@ -10,6 +10,7 @@
 #include "diagnostics/paths.h"
 #include "graphics/buttons.h"
 #include "graphics/screen.h"
+#include "graphics/text.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
 
@@ -130,6 +131,7 @@ void SaveDisplaySettings() {
 // The device-owned objects and the window after a reset.
 void RebuildAfterReset() {
     PrepareButtons();
+    CreateTextFonts();  // the system fonts follow the new screen size
     if (afterResetHook) afterResetHook();
 }
 
