@@ -64,6 +64,20 @@ int StageOf(int level) {
     return stage > 7 ? 7 : stage;
 }
 
+int LevelInStage(int level) {
+    int stage = StageOf(level);
+    int n = level - (stage - 1) * 9 + 1;
+    return stage == 1 ? n - 1 : n;
+}
+
+std::string StageCaption(int level) {
+    return "Stage: " + std::to_string(StageOf(level)) + " Level: " + std::to_string(LevelInStage(level));
+}
+
+std::string CurrentStageCaption() { return StageCaption(CurrentLevel); }
+
+std::string StageNumber(int level) { return std::to_string(StageOf(level)); }
+
 void SetBoardLayout() {
     CellPixels = 96;
     BoardOriginX = 200 * ScaleX;

@@ -148,6 +148,14 @@ bool IsNear(int a, int b);
 bool IsLineAt(int i, int d, bool jewelsOnly);
 // Stage 1..7 of a level: floor(level / 9) + 1, at most 7.
 int StageOf(int level);
+// The level's number within its stage: level 1..8 of stage 1, 1..9 of
+// stages 2..6, 1..12 of stage 7.
+int LevelInStage(int level);
+// "Stage: S Level: n" for a level, and for CurrentLevel.
+std::string StageCaption(int level);
+std::string CurrentStageCaption();
+// The stage as text (the map compares it between neighbouring levels).
+std::string StageNumber(int level);
 
 // Recomputes CellPixels, the board origin and NeighbourLimit from the
 // screen factors and the coordinates of cells 0 and 1 of the level in memory.

@@ -177,7 +177,7 @@ void DrawHudTexts() {
                    HUD_SHADE, 0, ALIGN_LEFT, false);
     DrawBitmapText("Lives: " + std::to_string(RoundHalfEven(LivesShown)), ScaledRect(40, 48, 325, 80), 0.55,
                    0xFFFFFFFFu, HUD_SHADE, 0, ALIGN_LEFT, false);
-    DrawBitmapText(StageCaptionText(CurrentLevel), ScaledRect(950, 8, 1235, 40), 0.55, 0xFFFFFFFFu, HUD_SHADE, 0,
+    DrawBitmapText(CurrentStageCaption(), ScaledRect(950, 8, 1235, 40), 0.55, 0xFFFFFFFFu, HUD_SHADE, 0,
                    ALIGN_CENTRE, false);
     DrawBitmapText("Moves Available: " + MovesText, ScaledRect(950, 48, 1235, 80), 0.55, 0xFFFFFFFFu, HUD_SHADE,
                    0, ALIGN_CENTRE, false);
@@ -227,12 +227,6 @@ std::string TimeLeftText() {
     int32_t s = RoundHalfEven(TimeLeft * LevelSeconds);
     int32_t m = int32_t(std::floor(s / 60.0));
     std::snprintf(text, sizeof text, "Time Left: %02d:%02d", m % 100, s - 60 * m);
-    return text;
-}
-
-std::string StageCaptionText(int level) {
-    char text[48];
-    std::snprintf(text, sizeof text, "Stage: %d Level: %d", StageOf(level), level);
     return text;
 }
 

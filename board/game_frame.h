@@ -48,7 +48,5 @@ void ResetLevelFlow();
 
 // The HUD's time text: "Time Left: " and MM:SS of round(TimeLeft x LevelSeconds).
 std::string TimeLeftText();
-// The level caption: "Stage: S Level: n".
-std::string StageCaptionText(int level);
 
 void ResetGameFrameState();

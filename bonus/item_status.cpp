@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/map_layout.h"
 #include "bonus/bonus.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/log.h"
@@ -401,6 +402,13 @@ void SaveItemStatus() {
     ComputeBonusChances();
 }
 
+void UseBuiltInMapPoints() {
+    MapCentre centres[MAP_LEVEL_COUNT + 1];
+    MapLevelCentres(centres);
+    for (MapPoint& point : MapPoints) point = MapPoint();
+    for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPointCorner(centres, i, &MapPoints[i].X, &MapPoints[i].Y);
+}
+
 void LoadMapPoints() {
     std::string path = GamePath(kMapFile);
     std::vector<uint8_t> bytes;
@@ -408,9 +416,11 @@ void LoadMapPoints() {
     MapPoint points[MAP_POINTS];
     uint8_t extra[MAP_EXTRA_BYTES];
     if (ReadFixedSizeFile(path, MAP_FILE_BYTES, &bytes, &why) == FILE_READ) why = DecodeMapTable(bytes, points, extra);
-    // apo.dat is shipped data: a bad one is left where it is, never renamed.
+    // apo.dat is shipped data: a bad one is left where it is, never renamed,
+    // and the map draws the game's own layout of the same route.
     if (!why.empty()) {
-        WriteRunLog("LoadMapPoints()", "Can't use " + path + ": " + why + "; the map points stay as they were");
+        WriteRunLog("LoadMapPoints()", "Can't use " + path + ": " + why + "; the map uses the game's own layout");
+        UseBuiltInMapPoints();
         mapTableLoaded = false;
         return;
     }

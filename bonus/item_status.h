@@ -118,8 +118,11 @@ DesignPoint GoldMarkHome(int mark, int slot);
 void LoadItemStatus();
 // Writes the three item files and the map table, then rebuilds the bonus chances.
 void SaveItemStatus();
-// Reads "/apo.dat" into MapPoints and MapExtra.
+// Reads "/apo.dat" into MapPoints and MapExtra; a missing or unusable table
+// gives the points of the game's own layout (and a run.log line).
 void LoadMapPoints();
+// The map points of the game's own layout of the route.
+void UseBuiltInMapPoints();
 // A fresh collection for the current player, written at once.
 void ResetItemStatus();
 // Clears the current player's stored bonuses, rum flag and tip flags.

@@ -1,13 +1,16 @@
 #include "graphics/device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "diagnostics/config.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
+#include "diagnostics/paths.h"
 #include "graphics/buttons.h"
 #include "graphics/screen.h"
+#include "graphics/text.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
 
@@ -20,8 +23,20 @@ int32_t FormOuterWidth = 0, FormOuterHeight = 0;
 
 namespace {
 
+constexpr int WINDOW_DEFAULT_RESOLUTION = 4;   // 1280 x 1024
+constexpr int DESIGN_WIDTH_STEP = 5;           // 1280 x 1024 is 5:4
+constexpr int DESIGN_HEIGHT_STEP = 4;
+
 void (*afterResetHook)() = nullptr;
 void (*screenFactorsHook)() = nullptr;
+
+// Alt+Enter: the key's latch, and the window's resolution while the game
+// is in full screen (-1 before the first switch).
+struct FullScreenKeyState {
+    bool latch = false;
+    int windowResolution = -1;
+};
+FullScreenKeyState fullScreenKey;
 
 struct VersionEntry {
     const char* text;
@@ -50,8 +65,8 @@ bool IsAcceptedFormat(int32_t format) {
     return format == FORMAT_R8G8B8 || format == FORMAT_A8R8G8B8 || format == FORMAT_X8R8G8B8;
 }
 
-// Back-buffer size for a resolution setting: index 0 and sizes 0 x 0 mean
-// the desktop.
+// Screen size for a resolution setting: index 0 and sizes 0 x 0 mean the
+// desktop.
 void SizeForSetting(int index, int32_t* w, int32_t* h) {
     ResolutionSize(index, w, h);
     if (index == 0 || *w == 0 || *h == 0) {
@@ -60,9 +75,63 @@ void SizeForSetting(int index, int32_t* w, int32_t* h) {
     }
 }
 
+// The screen size and the 5:4 back buffer inside it.
+void SetScreenSize(int32_t w, int32_t h) {
+    d3dpp.ScreenWidth = w;
+    d3dpp.ScreenHeight = h;
+    DesignBackBufferSize(w, h, &d3dpp.BackBufferWidth, &d3dpp.BackBufferHeight);
+}
+
+// A window must lie strictly inside the desktop: one as large as the
+// desktop would put its frame off the screen.
+bool FitsInsideDesktop(int32_t w, int32_t h) { return w < DesktopMode.Width && h < DesktopMode.Height; }
+
+bool IsModeListed(int row, int32_t w, int32_t h) {
+    if (row < 0 || row > 1) return false;
+    const ModeRow& r = DisplayModes[row];
+    for (int i = 0; i < r.Count; ++i)
+        if (r.Width[i] == w && r.Height[i] == h) return true;
+    return false;
+}
+
+// A table size (indices 1..5) that a window or full screen can show.
+bool TableSizeFits(int index, bool fullScreen) {
+    if (index < 1 || index >= RESOLUTION_COUNT) return false;
+    int32_t w, h;
+    ResolutionSize(index, &w, &h);
+    return fullScreen ? IsModeListed(MODE_ROW_HARDWARE, w, h) : FitsInsideDesktop(w, h);
+}
+
+// The resolution the game starts with: the setting, or where the display
+// cannot show it, its fallback (with a run.log line). The desktop is used
+// as it is.
+int StartupResolution(int index) {
+    if (index == 0) return 0;
+    bool full = Config.FullScreen;
+    int usable = full ? FullScreenResolutionFor(index) : WindowResolutionFor(index);
+    if (usable != index) {
+        std::string name = ResolutionName(index);
+        WriteRunLog("SetStartupParameters", "Resolution " + (name.empty() ? std::to_string(index) : name) +
+                                                " can't be shown " + (full ? "in full screen" : "in a window") +
+                                                "; using " + ResolutionName(usable));
+    }
+    return usable;
+}
+
+// config.dat as it stands, with the display settings of Config: settings a
+// screen is still changing without having saved them stay as saved.
+void SaveDisplaySettings() {
+    ConfigRecord saved = Config;
+    if (GameFileExists("config.dat")) ReadConfigFile(&saved);
+    saved.FullScreen = Config.FullScreen;
+    saved.ResolutionIndex = Config.ResolutionIndex;
+    WriteConfigFile(saved);
+}
+
 // The device-owned objects and the window after a reset.
 void RebuildAfterReset() {
     PrepareButtons();
+    CreateTextFonts();  // the system fonts follow the new screen size
     if (afterResetHook) afterResetHook();
 }
 
@@ -87,6 +156,13 @@ std::string ResolutionName(int index) {
                                                         "1024x768", "1280x1024", "1600x1200"};
     if (index < 0 || index >= RESOLUTION_COUNT) return "";
     return names[index];
+}
+
+void DesignBackBufferSize(int32_t w, int32_t h, int32_t* bw, int32_t* bh) {
+    int32_t steps = std::min(w / DESIGN_WIDTH_STEP, h / DESIGN_HEIGHT_STEP);
+    if (steps < 0) steps = 0;
+    *bw = steps * DESIGN_WIDTH_STEP;
+    *bh = steps * DESIGN_HEIGHT_STEP;
 }
 
 int32_t TextureSizeForResolution(int index) {
@@ -129,13 +205,18 @@ void EnumerateDisplayModes() {
 }
 
 bool IsResolutionAvailable(int row, int32_t w, int32_t h) {
-    if (!Config.FullScreen) return w < DesktopMode.Width && h < DesktopMode.Height;
-    if (row < 0 || row > 1) return false;
-    const ModeRow& r = DisplayModes[row];
-    for (int i = 0; i < r.Count; ++i)
-        if (r.Width[i] == w && r.Height[i] == h) return true;
-    return false;
+    if (!Config.FullScreen) return FitsInsideDesktop(w, h);
+    return IsModeListed(row, w, h);
 }
+
+int WindowResolutionFor(int index) {
+    if (TableSizeFits(index, false)) return index;
+    for (int i = WINDOW_DEFAULT_RESOLUTION; i >= 1; --i)
+        if (TableSizeFits(i, false)) return i;
+    return 0;
+}
+
+int FullScreenResolutionFor(int index) { return TableSizeFits(index, true) ? index : 0; }
 
 bool IsHardwareDeviceAvailable() {
     return Platform.IsHardwareAvailable && Platform.IsHardwareAvailable();
@@ -159,7 +240,10 @@ void SetStartupParameters() {
     d3dpp.Windowed = Config.FullScreen ? 0 : 1;
     d3dpp.SwapEffect = SWAP_EFFECT_COPY;
     d3dpp.BackBufferFormat = DesktopMode.Format;
-    SizeForSetting(Config.ResolutionIndex, &d3dpp.BackBufferWidth, &d3dpp.BackBufferHeight);
+    Config.ResolutionIndex = StartupResolution(Config.ResolutionIndex);
+    int32_t w, h;
+    SizeForSetting(Config.ResolutionIndex, &w, &h);
+    SetScreenSize(w, h);
     ApplyScreenFactors();
 }
 
@@ -174,8 +258,7 @@ void SetNewd3dpp() {
         w = DesktopMode.Width;
         h = DesktopMode.Height;
     }
-    d3dpp.BackBufferWidth = w;
-    d3dpp.BackBufferHeight = h;
+    SetScreenSize(w, h);
     ApplyScreenFactors();
     SetSystemCursorVisible(d3dpp.Windowed != 0);
 }
@@ -233,7 +316,7 @@ void AdjustWindow() {
     MainFormStyle.Sizable(true);
     Platform.SetWindowMaximised(false);
     DoEvents();
-    SetFormSize(d3dpp.BackBufferWidth, d3dpp.BackBufferHeight);
+    SetFormSize(d3dpp.ScreenWidth, d3dpp.ScreenHeight);
     MainFormStyle.Sizable(false);
 }
 
@@ -245,6 +328,25 @@ void ForceReset() {
     AdjustWindow();
     RenderPrepare();
     RebuildAfterReset();
+}
+
+void ToggleFullScreen() {
+    bool toFullScreen = !Config.FullScreen;
+    if (toFullScreen) fullScreenKey.windowResolution = Config.ResolutionIndex;
+    int windowResolution =
+        fullScreenKey.windowResolution >= 0 ? fullScreenKey.windowResolution : Config.ResolutionIndex;
+    Config.FullScreen = toFullScreen;
+    Config.ResolutionIndex =
+        toFullScreen ? FullScreenResolutionFor(Config.ResolutionIndex) : WindowResolutionFor(windowResolution);
+    ForceReset();
+    SaveDisplaySettings();
+}
+
+void FullScreenKeyCheck() {
+    if (!Input.Keys[KEY_RETURN]) fullScreenKey.latch = false;
+    if (!Input.Keys[KEY_RETURN] || !Input.Keys[KEY_ALT] || fullScreenKey.latch || !DeviceExists) return;
+    fullScreenKey.latch = true;
+    ToggleFullScreen();
 }
 
 void ForceResetLight() {
@@ -288,7 +390,7 @@ bool InitializeGraphics() {
     if (d3dpp.Windowed != 0) {
         MainFormStyle.Titlebar(true);
         MainFormStyle.Sizable(false);
-        SetFormSize(d3dpp.BackBufferWidth, d3dpp.BackBufferHeight);
+        SetFormSize(d3dpp.ScreenWidth, d3dpp.ScreenHeight);
     } else {
         Platform.SetWindowMaximised(true);
         MainFormStyle.Titlebar(false);
@@ -319,4 +421,5 @@ void ResetDeviceState() {
     FormOuterWidth = FormOuterHeight = 0;
     afterResetHook = nullptr;
     screenFactorsHook = nullptr;
+    fullScreenKey = FullScreenKeyState();
 }

@@ -229,6 +229,7 @@ void RenderScene() {
     MusicTickIfDue();
     if (PresentIfUsable()) UpdateActive();
     DoEvents();
+    FullScreenKeyCheck();  // between frames: the next one is drawn on the new back buffer
     TraceExit("OK");
 }
 
@@ -238,6 +239,7 @@ void RenderScenePaused() {
     MusicTickIfDue();
     PresentIfUsable();
     DoEvents();
+    FullScreenKeyCheck();
     TraceExit("OK");
 }
 

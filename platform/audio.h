@@ -63,7 +63,7 @@ struct AudioLayer {
     bool (*SetStreamPosition)(int stream, double seconds);
     double (*StreamStopTime)(int stream);      // seconds; the length of the file
     bool (*SetStreamRate)(int stream, double rate);          // 1.0 = normal
-    bool (*SetStreamVolume)(int stream, int hundredthsDb);   // -10000..0; -5000 and below: silent
+    bool (*SetStreamVolume)(int stream, int hundredthsDb);   // -10000 (silent)..0
     bool (*SetStreamBalance)(int stream, int hundredthsDb);  // -10000 left..10000 right
     bool (*SetStreamLooping)(int stream, bool loop);         // wraps without a gap
 

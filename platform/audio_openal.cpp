@@ -27,6 +27,8 @@ constexpr int kStreamBuffers = 4;
 constexpr int kStreamChunkFrames = 4096;  // 93 ms a buffer, 370 ms queued
 constexpr int kRenderChunkFrames = 441;   // music is refilled every 10 ms of rendered mix
 constexpr int kMaxStreams = 16;
+// Copies of one effect started this close together play in step.
+constexpr double kInStepMs = 5.0;
 
 struct QueuedPiece {
     ALuint buffer;
@@ -49,6 +51,14 @@ struct Stream {
     double leftGain, rightGain;
 };
 
+// A playable copy of an effect, and the group of copies it started with.
+struct Voice {
+    ALuint source;
+    int effect;
+    double startMs;  // on the mix clock
+    double share;    // of the effect gain, below 1 in a group started together
+};
+
 struct OpenALState {
     bool headless;
     int mode;  // AudioOpenResult
@@ -58,7 +68,7 @@ struct OpenALState {
     int lastError;
     double effectGain;
     std::vector<ALuint> effects{0};  // handle = index; 0 unused
-    std::vector<ALuint> voices{0};
+    std::vector<Voice> voices{Voice{}};  // handle = index; 0 unused
     Stream streams[kMaxStreams + 1];
     // Rendering of a loopback device.
     double renderedMs;
@@ -92,7 +102,44 @@ Stream* StreamAt(int handle) {
 }
 
 ALuint VoiceAt(int handle) {
-    return (handle > 0 && handle < static_cast<int>(al.voices.size())) ? al.voices[handle] : 0;
+    return (handle > 0 && handle < static_cast<int>(al.voices.size())) ? al.voices[handle].source : 0;
+}
+
+// Milliseconds of mix: the wall clock for a sound card, the rendered
+// frames for a loopback device (whose mix time the harness drives).
+double MixClockMs() {
+    return al.mode == AUDIO_OPEN_DEVICE ? WallMs() : static_cast<double>(al.renderedFrames) * 1000.0 / kRate;
+}
+
+void ApplyVoiceGain(const Voice& v) {
+    if (v.source) alSourcef(v.source, AL_GAIN, static_cast<ALfloat>(al.effectGain * v.share));
+}
+
+// Copies of one effect that start together play in step, and in step their
+// waves add up: eight jewels landing on one frame would sound 18 dB louder
+// than one and drive the mix far past full scale. The copies of such a
+// group share the gain so that together they are as loud as that many
+// separate sounds (the sum of their powers): k copies 1/sqrt(k) each.
+void JoinStartGroup(int handle) {
+    double now = MixClockMs();
+    int effect = al.voices[handle].effect;
+    al.voices[handle].startMs = now;
+    auto inGroup = [&](size_t v) {
+        const Voice& other = al.voices[v];
+        if (static_cast<int>(v) == handle) return true;
+        if (!other.source || other.effect != effect || std::fabs(other.startMs - now) >= kInStepMs) return false;
+        ALint state = 0;
+        alGetSourcei(other.source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    };
+    int members = 0;
+    for (size_t v = 1; v < al.voices.size(); ++v) members += inGroup(v);
+    double share = 1.0 / std::sqrt(static_cast<double>(members));
+    for (size_t v = 1; v < al.voices.size(); ++v) {
+        if (!inGroup(v)) continue;
+        al.voices[v].share = share;
+        ApplyVoiceGain(al.voices[v]);
+    }
 }
 
 // ---- Loopback rendering and capture ----
@@ -286,10 +333,10 @@ void ReleaseDevice() {
     if (!al.context) return;
     for (int h = 1; h <= kMaxStreams; ++h) ALCloseStream(h);
     for (size_t v = 1; v < al.voices.size(); ++v)
-        if (al.voices[v]) alDeleteSources(1, &al.voices[v]);
+        if (al.voices[v].source) alDeleteSources(1, &al.voices[v].source);
     for (size_t e = 1; e < al.effects.size(); ++e)
         if (al.effects[e]) alDeleteBuffers(1, &al.effects[e]);
-    al.voices.assign(1, 0);
+    al.voices.assign(1, Voice{});
     al.effects.assign(1, 0);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(al.context);
@@ -348,7 +395,7 @@ int ALCreateVoice(int effect) {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0, 0, 0);
     alSourcef(source, AL_GAIN, static_cast<ALfloat>(al.effectGain));
-    al.voices.push_back(source);
+    al.voices.push_back(Voice{source, effect, -1e9, 1.0});
     Ok();
     return static_cast<int>(al.voices.size()) - 1;
 }
@@ -357,13 +404,14 @@ void ALFreeVoice(int voice) {
     ALuint source = VoiceAt(voice);
     if (!source) return;
     alDeleteSources(1, &source);
-    al.voices[voice] = 0;
+    al.voices[voice] = Voice{};
 }
 
 bool ALPlayVoice(int voice, bool restart) {
     ALuint source = VoiceAt(voice);
     if (!source) return Fail(AUDIO_ERROR_HANDLE);
     if (restart) alSourceRewind(source);
+    JoinStartGroup(voice);  // a played source always starts from its beginning
     alSourcePlay(source);
     return Ok();
 }
@@ -385,8 +433,7 @@ bool ALIsVoicePlaying(int voice) {
 
 void ALSetEffectGain(double gain) {
     al.effectGain = std::fmax(0.0, std::fmin(1.0, gain));
-    for (size_t v = 1; v < al.voices.size(); ++v)
-        if (al.voices[v]) alSourcef(al.voices[v], AL_GAIN, static_cast<ALfloat>(al.effectGain));
+    for (const Voice& v : al.voices) ApplyVoiceGain(v);
 }
 
 int ALOpenStream(const char* path) {
@@ -489,8 +536,8 @@ bool ALSetRate(int handle, double rate) {
     return Ok();
 }
 
-// Hundredths of a decibel to a gain; the bottom of the volume range is silence.
-double GainOf(int hundredthsDb) { return hundredthsDb <= -5000 ? 0.0 : std::pow(10.0, hundredthsDb / 2000.0); }
+// Hundredths of a decibel to a gain; the bottom of the range, -10000, is silence.
+double GainOf(int hundredthsDb) { return hundredthsDb <= -10000 ? 0.0 : std::pow(10.0, hundredthsDb / 2000.0); }
 
 bool ALSetVolume(int handle, int hundredthsDb) {
     Stream* s = StreamAt(handle);

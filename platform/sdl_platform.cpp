@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "diagnostics/maths.h"
+#include "platform/letterbox.h"
 #include "platform/platform.h"
 #include "platform/sdl_resources.h"
 
@@ -24,9 +25,16 @@ struct SdlState {
     SDL_Surface* headlessSurface = nullptr;   // the software renderer's output when headless
     SDL_Texture* backBuffer = nullptr;
     SDL_Texture* slots[MAX_SCREEN_SLOTS] = {};
+    // Saved screens released for a reset: a slot made again after it gets
+    // its picture back, scaled to the new size, so a dialog or tip open
+    // during a switch to or from full screen keeps what lay behind it.
+    SDL_Texture* releasedSlots[MAX_SCREEN_SLOTS] = {};
     DeviceParams device;
     int deviceStatus = DEVICE_ABSENT;
     bool rendererLost = false;   // the renderer lost its textures: rebuild them at reset
+    SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
+    // The last outer size reported and the client size it went with.
+    int reportedOuterW = -1, reportedOuterH = -1, reportedClientW = 0, reportedClientH = 0;
     uint32_t frame = FRAME_TITLEBAR | FRAME_CONTROLBOX;
     // The window as a headless run keeps it: sizes and flags only.
     int fakeW = 640, fakeH = 480, fakeLeft = 0, fakeTop = 0;
@@ -127,6 +135,14 @@ void SetWindowOuterSize(int w, int h) {
         sdl.fakeH = h;
         return;
     }
+    // The window manager draws the frame: it appears only once the window
+    // is shown and changes with the window's style, and its size arrives
+    // later than the change. An outer size the window reported is therefore
+    // restored as the client size it had then, whatever the frame is now.
+    if (w == sdl.reportedOuterW && h == sdl.reportedOuterH) {
+        SDL_SetWindowSize(sdl.window, sdl.reportedClientW, sdl.reportedClientH);
+        return;
+    }
     int t, l, b, r;
     Borders(&t, &l, &b, &r);
     int cw = w - l - r, ch = h - t - b;
@@ -144,10 +160,15 @@ void GetWindowClientSize(int* w, int* h) {
 
 void GetWindowOuterSize(int* w, int* h) {
     GetWindowClientSize(w, h);
+    if (!sdl.window) return;
+    sdl.reportedClientW = *w;
+    sdl.reportedClientH = *h;
     int t, l, b, r;
     Borders(&t, &l, &b, &r);
     *w += l + r;
     *h += t + b;
+    sdl.reportedOuterW = *w;
+    sdl.reportedOuterH = *h;
 }
 
 void SetWindowPosition(int left, int top) {
@@ -244,8 +265,16 @@ bool CreateRenderer(const DeviceParams& p) {
     return sdl.renderer != nullptr;
 }
 
+void DropReleasedSlots() {
+    for (SDL_Texture*& s : sdl.releasedSlots) {
+        if (s) SDL_DestroyTexture(s);
+        s = nullptr;
+    }
+}
+
 void DestroyRenderer() {
     ReleaseTargets();
+    DropReleasedSlots();
     ReleaseRendererResources();
     if (sdl.renderer) SDL_DestroyRenderer(sdl.renderer);
     sdl.renderer = nullptr;
@@ -276,6 +305,7 @@ bool ResetDevice(const DeviceParams& p) {
     if (sdl.rendererLost) {
         // The renderer lost its textures: a new one, and every picture reloaded.
         DestroyRendererKeepingCatalogue();
+        DropReleasedSlots();
         SDL_DestroyRenderer(sdl.renderer);
         sdl.renderer = nullptr;
         if (!CreateRenderer(p)) return false;
@@ -360,11 +390,27 @@ void DrawQuad(int texture, const QuadVertex v[4]) {
     SDL_RenderGeometry(sdl.renderer, t, verts, 4, indices, 6);
 }
 
-// The back buffer scaled into the window's drawable, letterboxed.
+// The back buffer scaled into the window's drawable, between dark bars.
 SDL_Rect LetterboxRect(int outW, int outH) {
-    double scale = std::min(double(outW) / sdl.device.Width, double(outH) / sdl.device.Height);
-    int w = int(std::lround(sdl.device.Width * scale)), h = int(std::lround(sdl.device.Height * scale));
-    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+    PictureBox box = FitPicture(sdl.device.Width, sdl.device.Height, outW, outH);
+    return SDL_Rect{box.left, box.top, box.width, box.height};
+}
+
+// In full screen the game draws its own pointer on the picture, where the
+// bars would hide it: the pointer is kept inside the picture. A window
+// shows the system pointer and leaves it free.
+void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
+    SDL_Rect area{0, 0, 0, 0};
+    int winW, winH;
+    SDL_GetWindowSize(sdl.window, &winW, &winH);
+    if (!sdl.device.Windowed && outW > 0 && outH > 0) {
+        double sx = double(winW) / outW, sy = double(winH) / outH;
+        area = SDL_Rect{int(std::ceil(picture.x * sx)), int(std::ceil(picture.y * sy)),
+                        int(std::floor(picture.w * sx)), int(std::floor(picture.h * sy))};
+    }
+    if (SDL_RectEquals(&area, &sdl.pointerArea)) return;
+    sdl.pointerArea = area;
+    SDL_SetWindowMouseRect(sdl.window, area.w > 0 ? &area : nullptr);
 }
 
 void Present() {
@@ -378,6 +424,7 @@ void Present() {
     SDL_SetTextureBlendMode(sdl.backBuffer, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(sdl.renderer, sdl.backBuffer, nullptr, &dst);
     SDL_RenderPresent(sdl.renderer);
+    KeepPointerOnPicture(dst, outW, outH);
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
 }
 
@@ -385,14 +432,23 @@ bool CreateScreenSlot(int slot) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.renderer) return false;
     if (sdl.slots[slot]) SDL_DestroyTexture(sdl.slots[slot]);
     sdl.slots[slot] = CreateTarget(sdl.device.Width, sdl.device.Height);
+    SDL_Texture* before = sdl.releasedSlots[slot];
+    sdl.releasedSlots[slot] = nullptr;
+    if (before && sdl.slots[slot]) {
+        SDL_SetRenderTarget(sdl.renderer, sdl.slots[slot]);
+        SDL_SetTextureBlendMode(before, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(sdl.renderer, before, nullptr, nullptr);
+    }
+    if (before) SDL_DestroyTexture(before);
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
     return sdl.slots[slot] != nullptr;
 }
 
 void ReleaseScreenSlots() {
-    for (SDL_Texture*& s : sdl.slots) {
-        if (s) SDL_DestroyTexture(s);
-        s = nullptr;
+    DropReleasedSlots();
+    for (int i = 0; i < MAX_SCREEN_SLOTS; ++i) {
+        sdl.releasedSlots[i] = sdl.slots[i];
+        sdl.slots[i] = nullptr;
     }
 }
 
@@ -460,24 +516,42 @@ int KeyCodeOfScancode(SDL_Scancode sc) {
     }
 }
 
-// Window coordinates to back-buffer pixels through the letterbox.
+// Window coordinates to back-buffer pixels through the letterbox. The
+// drawable's size is the window's in pixels (the renderer's output size
+// would be the back buffer's while it is the render target).
 void PointerToBackBuffer(int wx, int wy, InputState* input) {
     int winW, winH, outW, outH;
     SDL_GetWindowSize(sdl.window, &winW, &winH);
-    SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
+    SDL_GetWindowSizeInPixels(sdl.window, &outW, &outH);
     if (winW <= 0 || winH <= 0 || sdl.device.Width <= 0) return;
-    double px = wx * double(outW) / winW, py = wy * double(outH) / winH;
-    SDL_Rect box = LetterboxRect(outW, outH);
-    input->PointerX = int(std::floor((px - box.x) * sdl.device.Width / box.w));
-    input->PointerY = int(std::floor((py - box.y) * sdl.device.Height / box.h));
+    double px = (wx + 0.5) * double(outW) / winW, py = (wy + 0.5) * double(outH) / winH;
+    PictureBox box = FitPicture(sdl.device.Width, sdl.device.Height, outW, outH);
+    int x, y;
+    OutputToPicture(box, sdl.device.Width, sdl.device.Height, px, py, &x, &y);
+    input->PointerX = x;
+    input->PointerY = y;
+}
+
+// A key pressed since the last pump, with the modifiers held with it.
+void NoteKeyPress(const SDL_KeyboardEvent& key, bool* pressed) {
+    if (key.repeat) return;
+    int code = KeyCodeOfScancode(key.keysym.scancode);
+    if (code >= 0) pressed[code] = true;
+    if (key.keysym.mod & KMOD_SHIFT) pressed[KEY_SHIFT] = true;
+    if (key.keysym.mod & KMOD_CTRL) pressed[KEY_CONTROL] = true;
+    if (key.keysym.mod & KMOD_ALT) pressed[KEY_ALT] = true;
 }
 
 void PumpMessages(InputState* input) {
     if (sdl.options.headless) return;
+    // Keys are polled; one pressed and let go between two pumps (a slow
+    // frame, a quick tap) still reads as held for this pump.
+    bool pressed[KEY_CODES] = {};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: input->CloseRequested = true; break;
+            case SDL_KEYDOWN: NoteKeyPress(e.key, pressed); break;
             case SDL_TEXTINPUT: input->Typed += e.text.text; break;
             case SDL_RENDER_TARGETS_RESET:
                 if (sdl.deviceStatus == DEVICE_OK) sdl.deviceStatus = DEVICE_RESETTABLE;
@@ -512,6 +586,8 @@ void PumpMessages(InputState* input) {
     SDL_Keymod mod = SDL_GetModState();
     input->Keys[KEY_SHIFT] = (mod & KMOD_SHIFT) != 0;
     input->Keys[KEY_CONTROL] = (mod & KMOD_CTRL) != 0;
+    input->Keys[KEY_ALT] = (mod & KMOD_ALT) != 0;
+    for (int code = 0; code < KEY_CODES; ++code) input->Keys[code] = input->Keys[code] || pressed[code];
     int mx, my;
     Uint32 buttons = SDL_GetMouseState(&mx, &my);
     input->Buttons[BUTTON_LEFT] = (buttons & SDL_BUTTON_LMASK) != 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/platform.h"
@@ -22,6 +23,9 @@ struct TextureEntry {
 
 struct FontEntry {
     TTF_Font* font = nullptr;
+    std::string face;
+    int pixelHeight = 0;
+    bool bold = false;
 };
 
 struct ResourceState {
@@ -256,10 +260,16 @@ void ReloadAllTextures() {
         if (e.used) e.texture = MakeTexture(e);
 }
 
+// A font asked for again (after every display reset) is the one made before.
 int CreateSystemFont(const char* face, int pixelHeight, bool bold) {
-    TTF_Font* f = TTF_OpenFont(FontFile(face, bold), std::max(4, pixelHeight));
+    pixelHeight = std::max(4, pixelHeight);
+    for (size_t i = 0; i < rs.fonts.size(); ++i) {
+        const FontEntry& e = rs.fonts[i];
+        if (e.face == face && e.pixelHeight == pixelHeight && e.bold == bold) return int(i + 1);
+    }
+    TTF_Font* f = TTF_OpenFont(FontFile(face, bold), pixelHeight);
     if (!f) return 0;
-    rs.fonts.push_back(FontEntry{f});
+    rs.fonts.push_back(FontEntry{f, face, pixelHeight, bold});
     return int(rs.fonts.size());
 }
 

@@ -38,7 +38,7 @@ void DrawRow(int i, bool hovered) {
 
 std::string RowTooltip(int slot) {
     const PlayerRecord& p = Players[slot];
-    return "Player: " + p.Name + "|" + StageCaptionText(p.MaxLevel) + "|Score: " + std::to_string(p.Score);
+    return "Player: " + p.Name + "|" + StageCaption(p.MaxLevel) + "|Score: " + std::to_string(p.Score);
 }
 
 void DrawPlayerSelection() {

@@ -15,6 +15,7 @@
 #include "screens/high_scores.h"
 #include "screens/main_menu.h"
 #include "screens/name_entry.h"
+#include "screens/options.h"
 #include "screens/player_select.h"
 #include "screens/players.h"
 #include "screens/saved_game.h"
@@ -54,7 +55,8 @@ void RunScreenOf(int code) {
         case MENU_HIGH_SCORES: ShowHighScores(); break;
         case MENU_CHANGE_PLAYER: ChangePlayer(); break;
         case MENU_HOW_TO_PLAY: HowToPlay(); break;
-        default: break;  // the options screen is not in the game yet
+        case MENU_OPTIONS: Options(); break;
+        default: break;
     }
     ResetSfxOnce(SFX_EV_MENU_CLICK);
     RenderInterval = 10;

@@ -14,6 +14,7 @@
 std::string WidgetText[MAX_WIDGETS];
 Rect WidgetRect[MAX_WIDGETS];
 int HoveredItem = 0;
+int NoWidget = 0;
 double RenderInterval = 10;
 bool RenderEnabled = true;
 double LastRenderTime = 0;
@@ -30,13 +31,14 @@ WidgetState ws;
 
 Rect DesignRect(double left, double top, double right, double bottom) { return ScaledRect(left, top, right, bottom); }
 
-void BeginWidgetFrame() {
+void BeginWidgetFrame(int none) {
     MenuAnimationStep = (Clock() - LastRenderTime) / 50;
     LastRenderTime = Clock();
     ClearScreen(0xFF000000u);
     int32_t alpha = 255;
     DrawFullScreen(MenuBackgrounds[2], alpha, 1);
-    HoveredItem = 0;
+    NoWidget = none;
+    HoveredItem = none;
     // Every redraw refills the table: what a screen does not show is not in it.
     for (int i = 0; i < MAX_WIDGETS; ++i) {
         WidgetText[i].clear();
@@ -73,7 +75,7 @@ void DrawUnderscoreBar(int count, const Rect& rect) {
 }
 
 void HoverSound() {
-    if (HoveredItem >= 1)
+    if (HoveredItem != NoWidget)
         PlaySfxOnce(SFX_EV_MENU_OVER);
     else
         ResetSfxOnce(SFX_EV_MENU_OVER);
@@ -145,6 +147,7 @@ void ResetWidgets() {
     for (std::string& t : WidgetText) t.clear();
     for (Rect& r : WidgetRect) r = Rect();
     HoveredItem = 0;
+    NoWidget = 0;
     RenderInterval = 10;
     RenderEnabled = true;
     LastRenderTime = 0;

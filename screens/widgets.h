@@ -13,8 +13,9 @@ constexpr int MAX_WIDGETS = 51;  // widget codes 0..50
 extern std::string WidgetText[MAX_WIDGETS];
 extern Rect WidgetRect[MAX_WIDGETS];
 // Code of the widget or menu hot-spot under the pointer on the screen drawn
-// last; 0 none.
+// last; NoWidget (0, or -1 on a screen whose code 0 is a widget) for none.
 extern int HoveredItem;
+extern int NoWidget;
 
 // Redraw timing of the menu-type screens: least time between two redraws,
 // the switch, and the clock of the last redraw.
@@ -37,7 +38,7 @@ Rect DesignRect(double left, double top, double right, double bottom);
 // fills a code's caption and rectangle and tells whether the pointer is on
 // it (a later code wins); EndWidgetFrame draws the tooltip, runs the hover
 // sound, draws the version line and asks for the scene to be presented.
-void BeginWidgetFrame();
+void BeginWidgetFrame(int none = 0);
 bool SetWidget(int code, const std::string& caption, const Rect& rect);
 void EndWidgetFrame(const std::string& tooltip);
 // A widget's caption in its rectangle: the caption colour, or white when hovered.

@@ -11,6 +11,7 @@
 #include "bonus/bonus.h"
 #include "bonus/effects.h"
 #include "bonus/item_status.h"
+#include "bonus/map.h"
 #include "bonus/stored.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
@@ -79,6 +80,7 @@ void ResetGameState() {
     ResetDialog();
     // bonus
     ResetItemStatusState();
+    ResetMap();
     ResetBonusItems();
     ResetBonusEffects();
     ResetStoredBonuses();

@@ -24,6 +24,7 @@
 #include "graphics/draw.h"
 #include "graphics/window.h"
 #include "screens/dialog.h"
+#include "screens/help.h"
 #include "screens/high_scores.h"
 #include "screens/players.h"
 #include "screens/widgets.h"
@@ -389,7 +390,7 @@ int ScriptKeyCode(const std::string& raw) {
     } keys[] = {{"left", KEY_LEFT},       {"right", KEY_RIGHT},     {"up", KEY_UP},         {"down", KEY_DOWN},
                 {"escape", KEY_ESCAPE},   {"esc", KEY_ESCAPE},      {"space", KEY_SPACE},   {"enter", KEY_RETURN},
                 {"return", KEY_RETURN},   {"backspace", KEY_BACKSPACE}, {"tab", KEY_TAB},   {"shift", KEY_SHIFT},
-                {"ctrl", KEY_CONTROL},    {"delete", KEY_DELETE},   {"home", KEY_HOME},     {"end", KEY_END},
+                {"ctrl", KEY_CONTROL},    {"alt", KEY_ALT},         {"delete", KEY_DELETE},   {"home", KEY_HOME},     {"end", KEY_END},
                 {"pageup", KEY_PAGEUP},   {"pagedown", KEY_PAGEDOWN}, {"numpad0", KEY_NUMPAD0}};
     for (const auto& k : keys)
         if (name == k.name) return k.code;
@@ -613,6 +614,7 @@ std::string DumpStateJson() {
     }
     j.out << "]";
     j.Field("currentPlayer", CurrentPlayerSlot());
+    j.Field("helpPage", HelpPage);
     j.Field("dialog", DialogMessage);
     j.Key("players");
     j.out << "[";

@@ -49,7 +49,7 @@ int TrackLevel(int index) { return Round(music.optionVolume * 100.0 * music.trac
 // the tracks wait where they are until it is switched on again.
 void MuteAllStreams() {
     for (int i = 0; i <= MAX_MUSIC_TRACK; ++i)
-        if (music.streams[i]) Audio().SetStreamVolume(music.streams[i], -10000);
+        if (music.streams[i]) Audio().SetStreamVolume(music.streams[i], MUSIC_SILENT);
 }
 
 void ServiceTrack(int i) {
@@ -117,11 +117,17 @@ bool DirectShow_Stop(int index) {
     return stream && Audio().StopStream(stream);
 }
 
+int MusicAttenuation(int volume) {
+    volume = Clamp(volume, 0, 100);
+    if (volume == 0) return MUSIC_SILENT;
+    // The ear hears a sound half as loud when it is about 10 dB quieter, so
+    // 10 dB for every halving makes equal steps of the bar sound equal.
+    return Round(1000.0 * std::log2(volume / 100.0));
+}
+
 bool DirectShow_Volume(int volume, int index) {
     int stream = StreamOf(index);
-    if (!stream) return false;
-    volume = Clamp(volume, 0, 100);
-    return Audio().SetStreamVolume(stream, volume * 5000 / 100 - 5000);
+    return stream && Audio().SetStreamVolume(stream, MusicAttenuation(volume));
 }
 
 bool DirectShow_Balance(int balance, int index) {

@@ -8,6 +8,7 @@
 
 constexpr int MAX_MUSIC_TRACK = 10;  // tracks 0..10
 constexpr double MUSIC_TICK_MS = 15.0;
+constexpr int MUSIC_SILENT = -10000;     // hundredths of a decibel: no sound at all
 
 struct MusicTrack {
     bool PauseRequested;
@@ -27,11 +28,16 @@ bool DirectShow_Load_Media(const std::string& fullPath, int index);
 bool DirectShow_Play(int index);
 bool DirectShow_Pause(int index);
 bool DirectShow_Stop(int index);
-bool DirectShow_Volume(int volume, int index);      // 0..100 -> -5000..0
+bool DirectShow_Volume(int volume, int index);      // 0..100, through MusicAttenuation
 bool DirectShow_Balance(int balance, int index);    // -100..100 -> x100
 bool DirectShow_Speed(int speed, int index);        // percent, 0..226
 bool DirectShow_Set_Position(int index, int hours, int minutes, int seconds, int milliseconds);
 bool DirectShow_Loop(int index);                    // rewinds a track at its end
+
+// The attenuation of a music volume 0..100 (clamped), in hundredths of a
+// decibel: 100 is full volume (0), every halving below it is 10 dB
+// quieter (60 is -737, 50 is -1000, 1 is -6644) and 0 is silent.
+int MusicAttenuation(int volume);
 
 // Music control.
 bool AssignMedia(int index, const std::string& file, bool loop);

@@ -16,7 +16,7 @@
 
 #include "diagnostics/binio.h"
 #include "graphics/glyph_layout.h"
-#include "tools/artgen/map_points.h"
+#include "bonus/map_layout.h"
 
 namespace {
 

@@ -54,6 +54,14 @@ TEST(BoardModel, StagesAndItemValues) {
         int level, stage;
     } stages[] = {{1, 1}, {8, 1}, {9, 2}, {17, 2}, {18, 3}, {53, 6}, {54, 7}, {65, 7}};
     for (auto s : stages) EXPECT_EQ(StageOf(s.level), s.stage) << s.level;
+    // The caption counts levels within their stage: 8 levels in stage 1,
+    // nine in stages 2..6, twelve in stage 7.
+    struct {
+        int level;
+        const char* caption;
+    } captions[] = {{1, "Stage: 1 Level: 1"}, {8, "Stage: 1 Level: 8"},  {9, "Stage: 2 Level: 1"},
+                    {17, "Stage: 2 Level: 9"}, {53, "Stage: 6 Level: 9"}, {65, "Stage: 7 Level: 12"}};
+    for (auto c : captions) EXPECT_EQ(StageCaption(c.level), c.caption);
     EXPECT_TRUE(IsJewel(1) && IsJewel(40) && !IsJewel(41) && !IsJewel(0));
     EXPECT_TRUE(IsBonus(41) && IsBonus(60) && !IsBonus(61) && !IsBonus(70));
     EXPECT_TRUE(IsKey(71) && IsKey(80) && IsBonus(75) && !IsKey(81));

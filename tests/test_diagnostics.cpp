@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "diagnostics/binio.h"
+#include "diagnostics/config.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
@@ -171,4 +172,155 @@ TEST(BinaryRecords, OnlyMinusOneIsTrueAndLengthsAreChecked) {
     ByteReader s(longString, sizeof longString);
     EXPECT_EQ(s.String16(), "");
     EXPECT_FALSE(s.ok);
+}
+
+namespace {
+
+// A sound settings file whose every value differs from the defaults.
+std::vector<uint8_t> GoodConfigBytes() {
+    ByteWriter w;
+    w.Zeros(8);
+    w.I32(1);      // QualityLevel
+    w.Zeros(4);
+    w.I32(77);     // scratch
+    w.Zeros(4);
+    w.I32(2);      // 800 x 600
+    w.F64(0.3);
+    w.F64(0.9);
+    w.Bool16(false);
+    w.Bool16(true);
+    w.Bool16(true);
+    return w.bytes;
+}
+
+void PutI16(std::vector<uint8_t>& b, size_t at, int16_t v) {
+    b[at] = uint8_t(v);
+    b[at + 1] = uint8_t(uint16_t(v) >> 8);
+}
+void PutI32(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint32_t(v) >> (8 * i));
+}
+void PutF64(std::vector<uint8_t>& b, size_t at, double v) {
+    ByteWriter w;
+    w.F64(v);
+    for (int i = 0; i < 8; ++i) b[at + i] = w.bytes[i];
+}
+
+}  // namespace
+
+TEST(Config, SoundFileIsReadAsItIsAndMissingFileAsZeros) {
+    std::string home = MakeTempHome();
+    ConfigRecord c;
+    EXPECT_FALSE(ReadConfigFile(&c));
+    EXPECT_EQ(c.ResolutionIndex, 0);
+    EXPECT_EQ(c.MusicVolume, 0.0);
+    EXPECT_FALSE(c.SoundOn);
+    EXPECT_FALSE(GameFileExists("config.dat"));   // nothing is written for a missing file
+
+    WriteWholeFile(home + "/config.dat", GoodConfigBytes());
+    ASSERT_TRUE(ReadConfigFile(&c));
+    EXPECT_EQ(c.QualityLevel, 1);
+    EXPECT_EQ(c.Scratch, 77);
+    EXPECT_EQ(c.ResolutionIndex, 2);
+    EXPECT_DOUBLE_EQ(c.MusicVolume, 0.3);
+    EXPECT_DOUBLE_EQ(c.SoundVolume, 0.9);
+    EXPECT_FALSE(c.MusicOn);
+    EXPECT_TRUE(c.SoundOn);
+    EXPECT_TRUE(c.FullScreen);
+    EXPECT_EQ(ReadTextFile(home + "/run.log"), "");
+}
+
+// A damaged file keeps every field that is whole and in its range; the
+// others take the defaults (1280 x 1024 window, 0.8 / 0.6, both on). The
+// file is set aside with a line naming its faults, and the repaired record
+// replaces it, so the next read is sound and gives the same settings.
+TEST(Config, DamagedFileIsReadAsFarAsItIsSound) {
+    struct Case {
+        const char* name;
+        void (*damage)(std::vector<uint8_t>&);
+        const char* fault;
+        int quality, resolution;
+        double music, sound;
+        bool musicOn, soundOn, fullScreen;
+    } cases[] = {
+        {"empty", [](std::vector<uint8_t>& b) { b.clear(); }, "0 bytes, not 50",  //
+         0, 4, 0.6, 0.8, true, true, false},
+        {"cut inside the sound volume", [](std::vector<uint8_t>& b) { b.resize(40); }, "40 bytes, not 50",  //
+         1, 2, 0.3, 0.8, true, true, false},
+        {"longer", [](std::vector<uint8_t>& b) { b.resize(4096, 0xAB); }, "4096 bytes, not 50",  //
+         1, 2, 0.3, 0.9, false, true, true},
+        {"resolution above 5", [](std::vector<uint8_t>& b) { PutI32(b, 24, 6); }, "ResolutionIndex 6",  //
+         1, 4, 0.3, 0.9, false, true, true},
+        {"resolution below 0", [](std::vector<uint8_t>& b) { PutI32(b, 24, -1); }, "ResolutionIndex -1",  //
+         1, 4, 0.3, 0.9, false, true, true},
+        {"quality level", [](std::vector<uint8_t>& b) { PutI32(b, 8, 4); }, "QualityLevel 4",  //
+         0, 2, 0.3, 0.9, false, true, true},
+        {"volumes not numbers or outside 0..1",
+         [](std::vector<uint8_t>& b) {
+             PutF64(b, 28, std::nan(""));
+             PutF64(b, 36, 1.01);
+         },
+         "MusicVolume nan, SoundVolume 1.01",  //
+         1, 2, 0.6, 0.8, false, true, true},
+        {"infinite and negative volumes",
+         [](std::vector<uint8_t>& b) {
+             PutF64(b, 28, -HUGE_VAL);
+             PutF64(b, 36, -0.5);
+         },
+         "MusicVolume -inf, SoundVolume -0.5",  //
+         1, 2, 0.6, 0.8, false, true, true},
+        {"Booleans other than 0 and -1",
+         [](std::vector<uint8_t>& b) {
+             PutI16(b, 44, 1);
+             PutI16(b, 48, 255);
+         },
+         "MusicOn 1, FullScreen 255",  //
+         1, 2, 0.3, 0.9, true, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::string home = MakeTempHome();
+        std::vector<uint8_t> bytes = GoodConfigBytes();
+        k.damage(bytes);
+        WriteWholeFile(home + "/config.dat", bytes);
+
+        ConfigRecord c;
+        EXPECT_FALSE(ReadConfigFile(&c));
+        EXPECT_EQ(c.QualityLevel, k.quality);
+        EXPECT_EQ(c.ResolutionIndex, k.resolution);
+        EXPECT_DOUBLE_EQ(c.MusicVolume, k.music);
+        EXPECT_DOUBLE_EQ(c.SoundVolume, k.sound);
+        EXPECT_EQ(c.MusicOn, k.musicOn);
+        EXPECT_EQ(c.SoundOn, k.soundOn);
+        EXPECT_EQ(c.FullScreen, k.fullScreen);
+
+        std::string log = ReadTextFile(home + "/run.log");
+        EXPECT_NE(log.find("-> ReadConfigFile * Set aside " + home + "/config.dat as " + home +
+                           "/config.dat.bad: " + k.fault + "; "),
+                  std::string::npos)
+            << log;
+        std::vector<uint8_t> kept;
+        ASSERT_TRUE(ReadWholeFile(home + "/config.dat.bad", &kept));
+        EXPECT_EQ(kept, bytes);
+
+        ConfigRecord again;
+        EXPECT_TRUE(ReadConfigFile(&again));
+        EXPECT_EQ(again.ResolutionIndex, c.ResolutionIndex);
+        EXPECT_EQ(again.MusicVolume, c.MusicVolume);
+        EXPECT_EQ(again.FullScreen, c.FullScreen);
+        EXPECT_EQ(ReadTextFile(home + "/run.log"), log);   // no second line
+    }
+}
+
+TEST(Config, FailedWriteKeepsTheOldFileAndIsLogged) {
+    std::string home = MakeTempHome();
+    WriteWholeFile(home + "/config.dat", GoodConfigBytes());
+    // A folder where the temporary file should go makes the write fail.
+    ASSERT_EQ(mkdir((home + "/config.dat.tmp").c_str(), 0755), 0);
+    EXPECT_FALSE(WriteConfigFile(DefaultConfig()));
+    std::vector<uint8_t> bytes;
+    ReadWholeFile(home + "/config.dat", &bytes);
+    EXPECT_EQ(bytes, GoodConfigBytes());
+    EXPECT_NE(ReadTextFile(home + "/run.log").find("-> WriteConfigFile * Can't write " + home + "/config.dat * "),
+              std::string::npos);
 }

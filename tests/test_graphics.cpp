@@ -20,6 +20,7 @@
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "graphics/window_style.h"
+#include "platform/letterbox.h"
 #include "test_helpers.h"
 
 namespace {
@@ -125,12 +126,15 @@ TEST_F(Graphics, ResolutionRulesInAWindowAndInFullScreen) {
     EXPECT_EQ(d3dpp.Windowed, 1);
     EXPECT_DOUBLE_EQ(ScaleX, 1.0);
 
+    // An 800 x 600 window shows a 750 x 600 picture between bars.
     Config.ResolutionIndex = 2;
     SetNewd3dpp();
     EXPECT_EQ(Config.ResolutionIndex, 2);
-    EXPECT_EQ(d3dpp.BackBufferWidth, 800);
+    EXPECT_EQ(d3dpp.ScreenWidth, 800);
+    EXPECT_EQ(d3dpp.BackBufferWidth, 750);
+    EXPECT_DOUBLE_EQ(ScaleX, 600.0 / 1024);
     EXPECT_DOUBLE_EQ(ScaleY, 600.0 / 1024);
-    EXPECT_DOUBLE_EQ(PercentX, 8.0);
+    EXPECT_DOUBLE_EQ(PercentX, 7.5);
 
     // In full screen the mode list decides.
     Config.FullScreen = true;
@@ -141,6 +145,200 @@ TEST_F(Graphics, ResolutionRulesInAWindowAndInFullScreen) {
     EXPECT_EQ(Config.ResolutionIndex, 0);
     EXPECT_EQ(d3dpp.Windowed, 0);
     EXPECT_FALSE(NullState.cursorVisible);   // the game draws its own pointer
+}
+
+TEST_F(Graphics, BackBufferIsTheLargestDesignRectangleInsideTheScreen) {
+    struct Row {
+        int w, h, bw, bh;
+    } rows[] = {{1920, 1080, 1350, 1080}, {1280, 1024, 1280, 1024}, {1024, 768, 960, 768},
+                {800, 600, 750, 600},     {640, 480, 600, 480},     {1600, 1200, 1500, 1200},
+                {1366, 768, 960, 768},    {1280, 1023, 1275, 1020}, {1024, 1280, 1020, 816},
+                {2560, 1080, 1350, 1080}, {4, 3, 0, 0}};
+    for (const Row& r : rows) {
+        int32_t bw, bh;
+        DesignBackBufferSize(r.w, r.h, &bw, &bh);
+        EXPECT_EQ(bw, r.bw) << r.w << "x" << r.h;
+        EXPECT_EQ(bh, r.bh) << r.w << "x" << r.h;
+        EXPECT_EQ(bw * 1024, bh * 1280) << "the factors are equal";
+    }
+}
+
+// The window or the screen keeps the chosen size; the picture inside it is
+// 5:4 with one scale factor on both axes, and the device gets that size.
+TEST_F(Graphics, DisplayKeepsTheDesignProportionsInAWindowAndInFullScreen) {
+    struct Row {
+        bool fullScreen;
+        int index;
+        int clientW, clientH;   // window only
+        int bw, bh;
+    } rows[] = {{false, 4, 1280, 1024, 1280, 1024}, {false, 3, 1024, 768, 960, 768},
+                {false, 1, 640, 480, 600, 480},     {false, 0, 1920, 1080, 1350, 1080},
+                {true, 0, 0, 0, 1350, 1080},        {true, 3, 0, 0, 960, 768}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.index) + (r.fullScreen ? " full screen" : " window"));
+        ResetNullPlatform();
+        Config.FullScreen = r.fullScreen;
+        Config.ResolutionIndex = r.index;
+        ASSERT_TRUE(InitializeGraphics());
+        EXPECT_EQ(Config.ResolutionIndex, r.index);
+        EXPECT_EQ(d3dpp.BackBufferWidth, r.bw);
+        EXPECT_EQ(d3dpp.BackBufferHeight, r.bh);
+        EXPECT_EQ(NullState.device.Width, r.bw);
+        EXPECT_EQ(NullState.device.Height, r.bh);
+        EXPECT_DOUBLE_EQ(ScaleX, r.bh / 1024.0);
+        EXPECT_DOUBLE_EQ(ScaleY, r.bh / 1024.0);
+        EXPECT_DOUBLE_EQ(PercentX / PercentY, 1.25);
+        if (r.fullScreen) {
+            EXPECT_TRUE(NullState.maximised);
+            EXPECT_FALSE(NullState.device.Windowed);
+        } else {
+            int cw, ch;
+            Platform.GetWindowClientSize(&cw, &ch);
+            EXPECT_EQ(cw, r.clientW);
+            EXPECT_EQ(ch, r.clientH);
+        }
+    }
+}
+
+TEST_F(Graphics, ResolutionTheDisplayCannotShowFallsBackAtStartUp) {
+    struct Row {
+        int desktopW, desktopH;
+        bool fullScreen;
+        int index, used;
+        const char* line;   // "" for none
+    } rows[] = {
+        {1920, 1080, false, 5, 4, "Resolution 1600x1200 can't be shown in a window; using 1280x1024"},
+        {1280, 1024, false, 4, 3, "Resolution 1280x1024 can't be shown in a window; using 1024x768"},
+        {1280, 1024, false, 5, 3, "Resolution 1600x1200 can't be shown in a window; using 1024x768"},
+        {640, 480, false, 2, 0, "Resolution 800x600 can't be shown in a window; using DESKTOP"},
+        {1920, 1080, true, 5, 0, "Resolution 1600x1200 can't be shown in full screen; using DESKTOP"},
+        {1920, 1080, true, 4, 4, ""},
+        {1920, 1080, false, 0, 0, ""},   // the desktop in a window is used as it is
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.desktopW) + "x" + std::to_string(r.desktopH) + " index " +
+                     std::to_string(r.index) + (r.fullScreen ? " full screen" : " window"));
+        home = MakeTempHome();
+        ResetNullPlatform();
+        NullState.desktop = DisplayModeInfo{r.desktopW, r.desktopH, 60, FORMAT_X8R8G8B8};
+        Config.FullScreen = r.fullScreen;
+        Config.ResolutionIndex = r.index;
+        ASSERT_TRUE(InitializeGraphics());
+        EXPECT_EQ(Config.ResolutionIndex, r.used);
+        std::string log = ReadTextFile(home + "/run.log");
+        if (*r.line) {
+            EXPECT_NE(log.find(std::string("-> SetStartupParameters * ") + r.line + " * \r\n"), std::string::npos)
+                << log;
+        } else {
+            EXPECT_EQ(log.find("SetStartupParameters"), std::string::npos) << log;
+        }
+    }
+}
+
+TEST_F(Graphics, PictureStandsBetweenBarsAndThePointerMapsBackThroughIt) {
+    struct Row {
+        int picW, picH, outW, outH;
+        PictureBox box;
+    } rows[] = {{1350, 1080, 1920, 1080, {285, 0, 1350, 1080}},   // full screen on a wide desktop
+                {1280, 1024, 1920, 1080, {285, 0, 1350, 1080}},   // a smaller picture scaled up
+                {960, 768, 1024, 768, {32, 0, 960, 768}},         // a 4:3 window
+                {1280, 1024, 1280, 1024, {0, 0, 1280, 1024}},     // 5:4: no bars
+                {1280, 1024, 1280, 1200, {0, 88, 1280, 1024}}};   // bars above and below
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.picW) + "x" + std::to_string(r.picH) + " in " + std::to_string(r.outW) +
+                     "x" + std::to_string(r.outH));
+        PictureBox box = FitPicture(r.picW, r.picH, r.outW, r.outH);
+        EXPECT_EQ(box.left, r.box.left);
+        EXPECT_EQ(box.top, r.box.top);
+        EXPECT_EQ(box.width, r.box.width);
+        EXPECT_EQ(box.height, r.box.height);
+        // A point drawn at a picture pixel is clicked back on that pixel.
+        for (int p : {0, 1, 137, 479}) {
+            double x = box.left + (p + 0.5) * box.width / r.picW;
+            double y = box.top + (p + 0.5) * box.height / r.picH;
+            int px, py;
+            OutputToPicture(box, r.picW, r.picH, x, y, &px, &py);
+            EXPECT_EQ(px, p);
+            EXPECT_EQ(py, p);
+        }
+        // The bars lie outside the picture.
+        int px, py;
+        OutputToPicture(box, r.picW, r.picH, box.left - 0.5, box.top - 0.5, &px, &py);
+        EXPECT_TRUE(px < 0 || py < 0);
+        OutputToPicture(box, r.picW, r.picH, box.left + box.width + 0.5, box.top + box.height + 0.5, &px, &py);
+        EXPECT_TRUE(px >= r.picW && py >= r.picH);
+    }
+}
+
+namespace {
+
+int resetsSeen = 0;
+void CountReset() { ++resetsSeen; }
+
+ConfigRecord SavedConfig() {
+    ConfigRecord saved;
+    ReadConfigFile(&saved);
+    return saved;
+}
+
+}  // namespace
+
+// Alt+Enter at any present: to full screen and back, the device reset each
+// time (what follows the size is rebuilt), the display settings saved and
+// the window back at its size. Other settings in the file stay as saved.
+TEST_F(Graphics, AltEnterSwitchesFullScreenAndBackAndSavesIt) {
+    ResetNullPlatform();
+    NullState.modes = {{1024, 768, 60, FORMAT_X8R8G8B8}, {1920, 1080, 60, FORMAT_X8R8G8B8}};
+    Config = DefaultConfig();   // a 1280 x 1024 window
+    ASSERT_TRUE(WriteConfigFile(Config));
+    ASSERT_TRUE(InitializeGraphics());
+    resetsSeen = 0;
+    SetAfterResetHook(CountReset);
+    Config.MusicVolume = 0.1;   // changed on a screen, not saved
+
+    Input.Keys[KEY_ALT] = true;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScene();
+    EXPECT_EQ(d3dpp.Windowed, 0);
+    EXPECT_FALSE(NullState.device.Windowed);
+    EXPECT_TRUE(NullState.maximised);
+    EXPECT_EQ(Config.ResolutionIndex, 0);   // 1280 x 1024 is not listed: the desktop
+    EXPECT_EQ(NullState.device.Width, 1350);
+    EXPECT_EQ(NullState.device.Height, 1080);
+    EXPECT_DOUBLE_EQ(ScaleX, ScaleY);
+    EXPECT_EQ(resetsSeen, 1);
+    ConfigRecord saved = SavedConfig();
+    EXPECT_TRUE(saved.FullScreen);
+    EXPECT_EQ(saved.ResolutionIndex, 0);
+    EXPECT_DOUBLE_EQ(saved.MusicVolume, 0.6);
+
+    // Held, it does not switch again; Return alone or Alt alone do nothing.
+    RenderScene();
+    Input.Keys[KEY_RETURN] = false;
+    RenderScene();
+    Input.Keys[KEY_ALT] = false;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScene();
+    EXPECT_EQ(resetsSeen, 1);
+    Input.Keys[KEY_RETURN] = false;
+    RenderScenePaused();
+
+    // Pressed again, even on the pause screen: back to the 1280 x 1024 window.
+    Input.Keys[KEY_ALT] = true;
+    Input.Keys[KEY_RETURN] = true;
+    RenderScenePaused();
+    EXPECT_EQ(d3dpp.Windowed, 1);
+    EXPECT_EQ(Config.ResolutionIndex, 4);
+    int cw, ch;
+    Platform.GetWindowClientSize(&cw, &ch);
+    EXPECT_EQ(cw, 1280);
+    EXPECT_EQ(ch, 1024);
+    EXPECT_EQ(NullState.device.Width, 1280);
+    EXPECT_EQ(resetsSeen, 2);
+    saved = SavedConfig();
+    EXPECT_FALSE(saved.FullScreen);
+    EXPECT_EQ(saved.ResolutionIndex, 4);
+    EXPECT_TRUE(saved.SoundOn);
 }
 
 TEST_F(Graphics, ReferenceDeviceForcedByDataIniInAnyCase) {

@@ -11,6 +11,7 @@
 
 #include "board/bonus_hooks.h"
 #include "bonus/item_status.h"
+#include "bonus/map_layout.h"
 #include "diagnostics/binio.h"
 #include "screens/players.h"
 #include "test_helpers.h"
@@ -317,7 +318,7 @@ TEST(ItemStatus, ApoDatIsWrittenBackWithItsTrailingBlockUnchanged) {
     EXPECT_TRUE(std::equal(written.begin(), written.begin() + 66 * 8, shipped.begin()));
 }
 
-TEST(ItemStatus, UnusableApoDatIsReportedAndLeftInPlace) {
+TEST(ItemStatus, UnusableApoDatIsReportedLeftInPlaceAndReplacedByTheOwnLayout) {
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;  // null: no file at all
@@ -339,8 +340,13 @@ TEST(ItemStatus, UnusableApoDatIsReportedAndLeftInPlace) {
             ASSERT_TRUE(WriteWholeFile(GamePath("/apo.dat"), file));
         }
         LoadMapPoints();
-        EXPECT_EQ(MapPoints[7].X, 70);
-        EXPECT_EQ(MapPoints[7].Y, 77);
+        // The game's own layout of the route takes the table's place.
+        MapCentre centres[MAP_LEVEL_COUNT + 1];
+        MapLevelCentres(centres);
+        int x = 0, y = 0;
+        MapPointCorner(centres, 7, &x, &y);
+        EXPECT_EQ(MapPoints[7].X, x);
+        EXPECT_EQ(MapPoints[7].Y, y);
         EXPECT_EQ(MapExtra[1], 0) << "nothing of the file is taken";
         std::string log = ReadTextFile(GamePath("run.log"));
         EXPECT_NE(log.find("LoadMapPoints()"), std::string::npos) << log;

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
+#include "diagnostics/config.h"
+#include "diagnostics/paths.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/null_platform.h"
@@ -15,6 +19,7 @@
 #include "graphics/window.h"
 #include "screens/dialog.h"
 #include "screens/main_menu.h"
+#include "screens/options.h"
 #include "screens/widgets.h"
 #include "test_helpers.h"
 
@@ -185,4 +190,108 @@ TEST_F(Menus, AWindowInTheBackgroundShowsThePausePicture) {
     Input = InputState();
     UpdateActive();
     EXPECT_TRUE(AppActive);
+}
+
+namespace {
+
+// The centre of an options widget's rectangle (percent of the screen).
+void CentreOf(double l, double t, double r, double b, int* x, int* y) {
+    *x = int((l + r) / 2 * 12.8);
+    *y = int((t + b) / 2 * 10.24);
+}
+
+void UseDesktop(int w, int h) {
+    DesktopMode.Width = w;
+    DesktopMode.Height = h;
+    NullState.modes.clear();
+    for (auto m : {std::pair<int, int>{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}})
+        if (m.first <= w && m.second <= h) NullState.modes.push_back({m.first, m.second, 60, FORMAT_X8R8G8B8});
+    EnumerateDisplayModes();
+}
+
+}  // namespace
+
+TEST_F(Menus, StepResolutionFindsTheNextUsableMode) {
+    struct Case {
+        int desktopW, desktopH;
+        bool fullScreen;
+        int from, delta, to;
+        const char* what;
+    } cases[] = {
+        {1280, 1024, false, 3, +1, 1, "a window skips sizes not smaller than the desktop, and DESKTOP"},
+        {1280, 1024, false, 1, -1, 3, "down from 640x480 wraps and walks down to 1024x768"},
+        {1280, 1024, true, 4, 0, 4, "full screen keeps a listed mode"},
+        {1024, 768, true, 5, 0, 3, "full screen walks down from a mode the display lacks"},
+        {1024, 768, true, 1, -1, 0, "DESKTOP is always there in full screen"},
+        {640, 480, false, 2, +1, 2, "no mode fits a 640 x 480 desktop's window: the index stays"},
+    };
+    for (const Case& c : cases) {
+        UseDesktop(c.desktopW, c.desktopH);
+        Config.FullScreen = c.fullScreen;
+        Config.ResolutionIndex = c.from;
+        StepResolution(c.delta);
+        EXPECT_EQ(Config.ResolutionIndex, c.to) << c.what;
+    }
+}
+
+TEST_F(Menus, VolumeButtonsRepeatFasterAndHoldAtTheEnds) {
+    UseDesktop(1920, 1080);
+    ConfigRecord start;
+    start.ResolutionIndex = 4;
+    start.SoundOn = start.MusicOn = true;
+    start.SoundVolume = 0;
+    start.MusicVolume = 0.6;
+    ASSERT_TRUE(WriteConfigFile(start));
+    int plusX, plusY, okX, okY;
+    CentreOf(79, 52, 84, 58, &plusX, &plusY);
+    CentreOf(16, 73, 24, 79, &okX, &okY);
+    std::vector<double> volumeAt(600, -1);
+    hand = [&](int n) {
+        // Pumps are 10 ms apart: hold "+" from pump 20 to pump 520 (5 s:
+        // 500 + 250 + 125 + 62 + 31 ms, then 30 ms a step), then press OK.
+        Input.PointerX = n < 540 ? plusX : okX;
+        Input.PointerY = n < 540 ? plusY : okY;
+        Input.Buttons[BUTTON_LEFT] = (n >= 20 && n < 520) || (n >= 550 && n < 554);
+        if (n < int(volumeAt.size())) volumeAt[n] = Config.SoundVolume;
+    };
+    Options();
+    // A press steps once at once, again after 500 ms, then ever faster.
+    EXPECT_DOUBLE_EQ(volumeAt[30], 0.01);
+    EXPECT_DOUBLE_EQ(volumeAt[68], 0.01);
+    EXPECT_DOUBLE_EQ(volumeAt[80], 0.02);
+    EXPECT_LT(volumeAt[300], 1.0);
+    EXPECT_DOUBLE_EQ(volumeAt[519], 1.0) << "held long enough, the volume reaches 1 and stays";
+    EXPECT_DOUBLE_EQ(StepVolume(1.0, +1), 1.0);
+    EXPECT_DOUBLE_EQ(StepVolume(0.0, -1), 0.0);
+    // Only a volume changed: "OK" saves at once, without a question.
+    ConfigRecord saved;
+    ASSERT_TRUE(ReadConfigFile(&saved));
+    EXPECT_DOUBLE_EQ(saved.SoundVolume, 1.0);
+    EXPECT_EQ(saved.ResolutionIndex, 4);
+}
+
+TEST_F(Menus, ADisplayChangeAnsweredWithExitWritesNothing) {
+    UseDesktop(1920, 1080);
+    ConfigRecord start;
+    start.ResolutionIndex = 4;
+    start.SoundOn = start.MusicOn = true;
+    start.SoundVolume = 0.8;
+    start.MusicVolume = 0.6;
+    ASSERT_TRUE(WriteConfigFile(start));
+    std::string before = ReadTextFile(GamePath("/config.dat"));
+    int nextX, nextY, okX, okY;
+    CentreOf(79, 42, 84, 48, &nextX, &nextY);
+    CentreOf(16, 73, 24, 79, &okX, &okY);
+    bool asked = false;
+    hand = [&](int n) {
+        Input.PointerX = n < 40 ? nextX : okX;
+        Input.PointerY = n < 40 ? nextY : okY;
+        Input.Buttons[BUTTON_LEFT] = (n >= 20 && n < 23) || (n >= 50 && n < 53);
+        asked = asked || !DialogMessage.empty();
+        Input.Keys[KEY_ESCAPE] = !DialogMessage.empty() && n >= 80;  // "Exit"
+    };
+    Options();
+    EXPECT_TRUE(asked) << "a display change asks before it is applied";
+    EXPECT_EQ(ReadTextFile(GamePath("/config.dat")), before) << "Exit writes nothing";
+    EXPECT_EQ(Config.ResolutionIndex, 4) << "and the display stays as it was";
 }

@@ -319,10 +319,10 @@ TEST_F(Shell, ConfigRecordLayout) {
     EXPECT_DOUBLE_EQ(back.SoundVolume, 0.25);
     EXPECT_TRUE(back.FullScreen);
     EXPECT_FALSE(back.SoundOn);
-    // A short file reads as all zeros.
+    // A short file keeps nothing: every field takes the default.
     WriteTextFile(home + "/config.dat", "short");
     EXPECT_FALSE(ReadConfigFile(&back));
-    EXPECT_EQ(back.ResolutionIndex, 0);
+    EXPECT_EQ(back.ResolutionIndex, 4);
     EXPECT_FALSE(back.FullScreen);
 }
 

@@ -299,7 +299,9 @@ class MusicTest : public SoundTest {
 TEST_F(MusicTest, MediaMappings) {
     ASSERT_NE(MusicStreamOf(2), 0);
     EXPECT_TRUE(Track(2).looping);
-    struct { int in, out; } volumes[] = {{150, 0}, {100, 0}, {50, -2500}, {1, -4950}, {0, -5000}, {-5, -5000}};
+    // Full volume is untouched; every halving below it is 10 dB quieter; 0 is silent.
+    struct { int in, out; } volumes[] = {{150, 0},    {100, 0},     {99, -14},  {60, -737},   {50, -1000},
+                                         {25, -2000}, {10, -3322},  {1, -6644}, {0, -10000},  {-5, -10000}};
     for (auto v : volumes) {
         EXPECT_TRUE(DirectShow_Volume(v.in, 2));
         EXPECT_EQ(Track(2).volume, v.out) << v.in;
@@ -330,6 +332,20 @@ TEST_F(MusicTest, MediaMappings) {
     EXPECT_TRUE(DirectShow_Load_Media(home + "/music/track01.mp3", 5));
 }
 
+// Every step of the options' music bar is a step in loudness: louder all
+// the way up, and small steps (at most 0.3 dB) in the upper half.
+TEST_F(MusicTest, EveryVolumeStepIsLouderThanTheLast) {
+    for (int v = 1; v <= 100; ++v) {
+        int step = MusicAttenuation(v) - MusicAttenuation(v - 1);
+        EXPECT_GT(step, 0) << v;
+        if (v >= 50) {
+            EXPECT_LE(step, 30) << v;   // at most 0.3 dB
+        }
+    }
+    // Halving the volume anywhere costs the same 10 dB.
+    for (int v : {100, 80, 60, 40, 20}) EXPECT_NEAR(MusicAttenuation(v / 2) - MusicAttenuation(v), -1000, 1) << v;
+}
+
 TEST_F(MusicTest, DelayThenFadeIn) {
     SetMusicOptions(true, 0.5);
     PlayMusic(1, 0.02, 40, true);
@@ -343,7 +359,7 @@ TEST_F(MusicTest, DelayThenFadeIn) {
     Ticks(1);
     EXPECT_DOUBLE_EQ(MusicTrackAt(1).Volume, 1.0);
     EXPECT_EQ(MusicTrackAt(1).FadeStep, 0.0);
-    EXPECT_EQ(Track(1).volume, -2500);  // half the music setting
+    EXPECT_EQ(Track(1).volume, -1000);  // half the music setting: half as loud
     EXPECT_EQ(fake.runCalls, 1);
 }
 
@@ -359,7 +375,7 @@ TEST_F(MusicTest, FadeOutLeavesTheStreamRunningSilently) {
     Ticks(2);
     EXPECT_EQ(MusicTrackAt(0).Volume, 0.0);
     EXPECT_FALSE(MusicTrackAt(0).PlayRequested);
-    EXPECT_EQ(Track(0).volume, -5000);
+    EXPECT_EQ(Track(0).volume, MUSIC_SILENT);
     EXPECT_TRUE(Track(0).running);
     // Asked again with restart, the track starts over from 0.
     Track(0).position = 30;

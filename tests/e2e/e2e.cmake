@@ -23,6 +23,10 @@ add_test(NAME e2e_game_end
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_game_end.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_game_end PROPERTIES TIMEOUT 600)
 
+add_test(NAME e2e_options
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_options.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
+set_tests_properties(e2e_options PROPERTIES TIMEOUT 600)
+
 add_test(NAME e2e_bonus_cheats
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_bonus_cheats.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_bonus_cheats PROPERTIES TIMEOUT 300)

@@ -84,6 +84,58 @@ TEST_F(OpenALTest, PlayedEffectIsRenderedAndCaptured) {
     sf_close(mix);
 }
 
+// Copies of one effect started on the same frame play in step; together
+// they are as loud as that many separate sounds (twice one copy for four),
+// not four times as loud. A copy started a frame later is heard in full.
+TEST_F(OpenALTest, CopiesStartedTogetherAddTheirPowers) {
+    mkdir((home + "/sounds").c_str(), 0755);
+    WriteTone(home + "/sounds/tone.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 0.5, 200);  // 5 ms periods
+    WriteTextFile(home + "/Sounds.ini", "[SFX:BEGIN]\r\nev_game_fall = 1, SOUNDS\\TONE.WAV, 4\r\n[SFX:END]\r\n");
+    ASSERT_TRUE(LoadSfxRecord(SFX_EV_GAME_FALL).Ready);
+    SetSfxVolume(1.0);
+    PlaySfx(SFX_EV_GAME_FALL);
+    AudioTakeMixStats();
+    AudioRenderMs(100);
+    double one = AudioTakeMixStats().peak;
+    ASSERT_GT(one, 0.1);
+    AudioRenderMs(500);  // the tone has ended
+
+    for (int k = 0; k < 4; ++k) PlaySfx(SFX_EV_GAME_FALL);
+    AudioRenderMs(100);
+    EXPECT_NEAR(AudioTakeMixStats().peak, 2 * one, 0.05 * one);
+    AudioRenderMs(500);
+
+    // One copy now and one a frame (three periods) later: each keeps its full level.
+    PlaySfx(SFX_EV_GAME_FALL);
+    AudioRenderMs(15);
+    PlaySfx(SFX_EV_GAME_FALL);
+    AudioTakeMixStats();
+    AudioRenderMs(100);
+    EXPECT_NEAR(AudioTakeMixStats().peak, 2 * one, 0.1 * one);
+}
+
+// The music setting through the mixer: half the setting is 10 dB quieter,
+// heard as half as loud.
+TEST_F(OpenALTest, HalfTheMusicSettingIsTenDecibelsDown) {
+    mkdir((home + "/music").c_str(), 0755);
+    WriteTone(home + "/music/track01.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 1.0, 440);
+    PreLoadMusic();
+    double rms[2];
+    for (int i = 0; i < 2; ++i) {
+        SetMusicOptions(true, i == 0 ? 1.0 : 0.5);
+        PlayMusic(1, 1.0, 0, false);
+        for (int k = 0; k < 10; ++k) {
+            timer_Music();
+            AudioRenderMs(15);
+        }
+        AudioTakeMixStats();
+        AudioRenderMs(300);
+        rms[i] = AudioTakeMixStats().rms;
+    }
+    ASSERT_GT(rms[0], 0.1);
+    EXPECT_NEAR(20 * std::log10(rms[1] / rms[0]), -10.0, 0.2);
+}
+
 TEST_F(OpenALTest, MusicStreamLoopsPausesAndFades) {
     mkdir((home + "/music").c_str(), 0755);
     WriteTone(home + "/music/track01.mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 2, 1.0, 440);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "artgen.h"
-#include "map_points.h"
+#include "bonus/map_layout.h"
 
 namespace {
 // Appends v as four little-endian bytes.

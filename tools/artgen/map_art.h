@@ -1,4 +1,4 @@
-// The island map painted from the route of map_points.h.
+// The island map painted from the route of bonus/map_layout.h.
 #pragma once
 #include "canvas.h"
 

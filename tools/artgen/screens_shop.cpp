@@ -6,7 +6,7 @@
 
 #include "canvas.h"
 #include "map_art.h"
-#include "map_points.h"
+#include "bonus/map_layout.h"
 #include "screens_paint.h"
 #include "screens_parts.h"
 

@@ -1,6 +1,7 @@
-// The island map's route: one list of points from which both the map picture
-// (the painted path and the stage regions) and the map table "/apo.dat" are
-// made, so the level points always sit on the painted path.
+// The island map's route: one list of points from which the map picture
+// (the painted path and the stage regions), the map table "/apo.dat" and the
+// game's own layout for a missing or damaged table are all made, so the
+// level points always sit on the painted path.
 #pragma once
 
 #include <cmath>
