@@ -11,7 +11,9 @@
 #include "bonus/bonus.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
+#include "bonus/shop.h"
 #include "graphics/device.h"
+#include "graphics/screen.h"
 
 namespace {
 
@@ -29,6 +31,11 @@ struct DriverState {
     int step = 0;
     double stepStart = 0;
     int32_t pickUpsBefore[BONUS_GEM_LIMIT] = {};  // the counts when the level's report began
+    // The shop: the drags planned when the shop view opened, and how far
+    // the bot has got with them.
+    ShopDrag drags[MAX_SHOP_DRAGS];
+    int dragCount = -1;  // -1: not planned yet
+    int dragIndex = 0;
 };
 DriverState driver;
 
@@ -133,11 +140,60 @@ void DialogStep(InputState* driven) {
 }
 
 // The bot's way through the screens before the board; true while it drives.
+void PointAt(InputState* driven, double designX, double designY) {
+    driven->PointerX = int(designX * ScaleX);
+    driven->PointerY = int(designY * ScaleY);
+}
+
+// A click on one of the screen's buttons: over it, press, let go.
+// True once the click is done.
+bool ClickShopButton(InputState* driven, int button, int firstStep) {
+    PointAt(driven, ShopButtonCentres[button].X, ShopButtonCentres[button].Y);
+    int k = driver.step - firstStep;
+    driven->Buttons[BUTTON_LEFT] = k == 1;
+    return k >= 2;
+}
+
+// The map, then the shop: every planned drag (over the piece, press, half
+// way, onto the item, let go), then "Continue".
+void ShopStep(InputState* driven) {
+    if (!StepDue()) return;
+    if (ScreenMode == SHOP_MAP_VIEW) {
+        driver.dragCount = -1;
+        ClickShopButton(driven, 1, 1);
+        if (driver.step > 4) driver.step = 0;  // the view did not change: try again
+        return;
+    }
+    if (driver.dragCount < 0) {
+        driver.dragCount = PlanShopDrags(driver.drags, MAX_SHOP_DRAGS);
+        driver.dragIndex = 0;
+        driver.step = 0;
+        return;
+    }
+    if (driver.dragIndex < driver.dragCount) {
+        const ShopDrag& d = driver.drags[driver.dragIndex];
+        switch (driver.step) {
+            case 1: PointAt(driven, d.FromX, d.FromY); break;
+            case 2: driven->Buttons[BUTTON_LEFT] = true; break;
+            case 3: PointAt(driven, (d.FromX + d.ToX) / 2, (d.FromY + d.ToY) / 2); break;
+            case 4: PointAt(driven, d.ToX, d.ToY); break;
+            default:
+                driven->Buttons[BUTTON_LEFT] = false;
+                ++driver.dragIndex;
+                driver.step = 0;
+                break;
+        }
+        return;
+    }
+    ClickShopButton(driven, 2, 1);
+}
+
 bool DriveScreens(InputState* driven) {
     switch (CurrentScreen) {
         case SCREEN_NAMES: NameEntryStep(driven); return true;
         case SCREEN_MENU: MenuStep(driven); return true;
         case SCREEN_DIALOG: DialogStep(driven); return true;
+        case SCREEN_SHOP: ShopStep(driven); return true;
         default: return false;
     }
 }

@@ -12,6 +12,7 @@
 #include "bonus/effects.h"
 #include "bonus/item_status.h"
 #include "bonus/map.h"
+#include "bonus/shop.h"
 #include "bonus/stored.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/clock.h"
@@ -81,6 +82,7 @@ void ResetGameState() {
     // bonus
     ResetItemStatusState();
     ResetMap();
+    ResetShop();
     ResetBonusItems();
     ResetBonusEffects();
     ResetStoredBonuses();

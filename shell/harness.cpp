@@ -17,6 +17,8 @@
 #include "bonus/bonus.h"
 #include "bonus/effects.h"
 #include "bonus/item_status.h"
+#include "bonus/map.h"
+#include "bonus/shop.h"
 #include "bonus/stored.h"
 #include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
@@ -314,6 +316,45 @@ template <typename T, typename F> void JsonArray(JsonWriter& j, const char* name
 
 // The bonus layer: what the player keeps, the modes of the stored bonuses,
 // what is in flight, and the keys and stars of the item status.
+// The between-levels screen: its view, the map's marker, and the current
+// player's shop: items, keys and star places where they stand.
+void DumpShop(JsonWriter& j) {
+    int p = CurrentPlayerSlot();
+    j.Begin();
+    j.Field("view", ScreenMode == SHOP_SHOP_VIEW ? "shop" : ScreenMode == SHOP_MAP_VIEW ? "map" : "leave");
+    j.Field("markerX", MapPoints[MAP_MARKER_POINT].X);
+    j.Field("markerY", MapPoints[MAP_MARKER_POINT].Y);
+    j.Field("markerAnim", MarkerAnim);
+    j.Field("draggedKey", ItemStatus[p].Dragged);
+    j.Field("draggedStar", StarStatus[p].Dragged);
+    auto pieces = [&](const char* name, const ShopPiece* row, int first, int last, bool levels) {
+        j.Key(name);
+        j.out << "[";
+        for (int k = first; k <= last; ++k) {
+            const ShopPiece& piece = row[k];
+            JsonWriter w;
+            w.Begin();
+            w.Field("n", k);
+            w.Field("flag", piece.Flag);
+            w.Field("colour", piece.Colour);
+            w.Field("x", piece.X);
+            w.Field("y", piece.Y);
+            if (levels) {
+                w.Field("blue", int(LevelStatus[p].BlueLevel[k]));
+                w.Field("gold", int(LevelStatus[p].GoldLevel[k]));
+            }
+            w.End();
+            j.out << (k > first ? "," : "") << w.out.str();
+        }
+        j.out << "]";
+    };
+    pieces("items", ItemStatus[p].Second, 1, SHOP_SLOTS, true);
+    pieces("keys", ItemStatus[p].First, 1, SHOP_SLOTS, false);
+    pieces("blueStars", StarStatus[p].First, 1, STAR_PLACES, false);
+    pieces("goldStars", StarStatus[p].Second, 1, STAR_PLACES, false);
+    j.End();
+}
+
 void DumpBonus(JsonWriter& j) {
     const PlayerRecord& p = CurrentPlayerRecord();
     j.Begin();
@@ -651,6 +692,10 @@ std::string DumpStateJson() {
     JsonWriter bonus;
     DumpBonus(bonus);
     j.out << bonus.out.str();
+    j.Key("shop");
+    JsonWriter shop;
+    DumpShop(shop);
+    j.out << shop.out.str();
     j.Key("cells");
     j.out << "[";
     for (int i = 0; i < BOARD_CELLS; ++i) {

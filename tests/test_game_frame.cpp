@@ -18,7 +18,10 @@ namespace {
 
 double frameClock = 0;
 double FrameClock() { return frameClock; }
-void AdvanceOnPump() { frameClock += 15; }
+void AdvanceOnPump() {
+    frameClock += 15;
+    LeaveBetweenLevelsScreen();
+}
 
 class GameFrameTest : public ::testing::Test {
   protected:

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/paths.h"
+#include "platform/platform.h"
 
 // Makes a new empty folder under /tmp and makes it the installation directory.
 inline std::string MakeTempHome() {
@@ -17,6 +19,10 @@ inline std::string MakeTempHome() {
     SetHomeDir(home);
     return home;
 }
+
+// For a pump hook: Escape held while the between-levels screen is up, so a
+// test that completes or steps a level goes straight on to the next one.
+inline void LeaveBetweenLevelsScreen() { Input.Keys[KEY_ESCAPE] = CurrentScreen == SCREEN_SHOP; }
 
 inline void WriteTextFile(const std::string& fullPath, const std::string& text) {
     WriteWholeFile(fullPath, std::vector<uint8_t>(text.begin(), text.end()));

@@ -12,12 +12,14 @@
 #include "board_fixture.h"
 #include "diagnostics/app_state.h"
 #include "graphics/null_platform.h"
+#include "graphics/window.h"
 #include "screens/players.h"
 
 namespace {
 
 void StartTimeUp(int lives) {
     StartBoard(FullLevel());
+    SetPumpHook(LeaveBetweenLevelsScreen);  // a restart passes the map
     CurrentLevel = 1;
     Lives = lives;
     LeaveToMenu = false;
@@ -33,6 +35,7 @@ int RunTimeUp() {
     while (frames < 1000) {
         TimeUp = TimeLeft <= 0;
         if (!TimeUp) break;
+        FrameScale = 1;  // one frame of 35 ms, as the game frame measures it
         TimeUpStep();
         ++frames;
         if (GameOverShowing != wasGameOver || LeaveToMenu) break;

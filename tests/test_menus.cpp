@@ -112,7 +112,9 @@ TEST_F(Menus, DialogAnswers) {
         hand = c.hand;
         int answer = AskDialog("Question|two lines", x, y, "YES", "NO", c.strict);
         EXPECT_EQ(answer, c.answer) << c.what;
-        if (c.what == std::string("Enter held from before")) EXPECT_GE(pumps, 8) << "answered by the held key";
+        if (c.what == std::string("Enter held from before")) {
+            EXPECT_GE(pumps, 8) << "answered by the held key";
+        }
         EXPECT_EQ(DialogMessage, "") << c.what;
         EXPECT_EQ(CurrentScreen, SCREEN_NONE) << "the screen before the dialog comes back";
     }

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "board/board.h"
+#include "bonus/item_status.h"
 #include "bonus/bonus.h"
 #include "bonus/effects.h"
 #include "diagnostics/app_state.h"
@@ -244,11 +245,12 @@ TEST_F(Shell, StateDumpHasEveryField) {
         EXPECT_NE(json.find(field), std::string::npos) << field;
     // The state, the player, the players, the high scores, the bonus layer
     // with its one text and one particle, and the cells.
-    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + MAX_PLAYERS + 10 + 3 + BOARD_CELLS);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '{'), 1 + 1 + MAX_PLAYERS + 10 + 3 + 1 + 2 * SHOP_SLOTS + 2 * STAR_PLACES + BOARD_CELLS);
     EXPECT_NE(json.find("{\"i\":115,"), std::string::npos);
 }
 
 TEST_F(Shell, HourglassTickAndCheatLevelLimits) {
+    SetPumpHook(LeaveBetweenLevelsScreen);
     LevelSeconds = 4;
     TimeLeft = 0.6;
     TickHourglass();

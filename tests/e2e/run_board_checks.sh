@@ -52,6 +52,8 @@ run() {  # run NAME: plays $work/NAME.script on a fresh copy of the game
   echo "dump level1.json"
   for n in $(seq 2 65); do
     echo "tap up"
+    echo "until screen shop 30000"   # the map between levels: Escape goes on
+    echo "tap escape"
     echo "until level $n 30000"
     echo "dump level$n.json"
   done
@@ -69,7 +71,9 @@ done
 patch_level_one() { printf '\x02\x00\x00\x00' | dd of="$work/home/levels/lvl1.dat2" bs=1 seek=80 conv=notrunc status=none; }
 { to_the_game; cat <<'SCRIPT'
 until idle 30000
-wait 12000
+until screen shop 30000
+tap escape
+until screen game 30000
 until idle 30000
 dump timeup.json
 SCRIPT
