@@ -60,6 +60,9 @@ constexpr double STAR_SIZE = 76, MARK_SIZE = 38, ITEM_SIZE = 90, KEY_SIZE = 100;
 
 struct ShopState {
     bool keyMoved = false, starMoved = false;
+    // This frame's press of the left button, taken once a frame so the
+    // press latch always sees the button let go.
+    bool leftClicked = false;
     KeyPress cheatKeys[4];      // F1..F4
     KeyPress digitKeys[10];     // "1".."9", "0"
 };
@@ -212,7 +215,9 @@ std::string ChanceText(int s) {
     return "Chance: " + out + "%|";
 }
 
-std::string Statistics(int s) {
+}  // namespace
+
+std::string ShopStatistics(int s) {
     int g = std::max(0, int(Levels().GoldLevel[s]));
     std::string text = ChanceText(s);
     switch (s) {
@@ -234,7 +239,7 @@ std::string Statistics(int s) {
     }
 }
 
-void ItemText(int s, std::string* text, uint32_t* colour, uint32_t* shadow) {
+void ShopItemText(int s, std::string* text, uint32_t* colour, uint32_t* shadow) {
     const ShopPiece& item = Items().Second[s];
     int c = std::max(1, std::min(10, int(item.Colour)));
     std::string word = kColourWords[c];
@@ -249,17 +254,19 @@ void ItemText(int s, std::string* text, uint32_t* colour, uint32_t* shadow) {
     Rect hover = MakeRect(RoundHalfEven(p.left - 3.5 * PercentX), RoundHalfEven(p.top - 1.5 * PercentY),
                           RoundHalfEven(p.right + 3.4 * PercentX), RoundHalfEven(p.bottom + 7 * PercentY));
     bool hovered = IsPointerOver(hover);
-    *text = hovered ? Statistics(s) : kDescriptions[s];
+    *text = hovered ? ShopStatistics(s) : kDescriptions[s];
     *colour = hovered ? 0xFF0000FFu : 0xFF000000u;
     *shadow = 0x33000000u;
 }
+
+namespace {
 
 void DrawItemTexts() {
     ComputeBonusChances();
     for (int s = 1; s <= SHOP_SLOTS; ++s) {
         std::string text;
         uint32_t colour, shadow;
-        ItemText(s, &text, &colour, &shadow);
+        ShopItemText(s, &text, &colour, &shadow);
         Rect p = PictureRect(s);
         Rect box = MakeRect(RoundHalfEven(p.left - 3 * PercentX), RoundHalfEven(p.top + 9.3 * PercentY),
                             RoundHalfEven(p.right + 2.1 * PercentX), RoundHalfEven(p.bottom + 5.7 * PercentY));
@@ -314,7 +321,8 @@ void DrawStars() {
             ShopPiece& place = StarPlace(colour, j);
             if (!place.Flag) continue;
             int id = colour == 0 ? j : 10 + j;
-            if (NothingDragged() && PointerIn(place.X - 1, place.Y - 4, place.X + 75, place.Y + 72) && MouseClicked(1)) {
+            if (NothingDragged() && ss.leftClicked && PointerIn(place.X - 1, place.Y - 4, place.X + 75, place.Y + 72)) {
+                ss.leftClicked = false;
                 Stars().Dragged = id;
                 ResetSfxOnce(SFX_EV_SHOP_STAR_PUT);
                 PlaySfx(SFX_EV_SHOP_STAR_TAKE);
@@ -362,7 +370,8 @@ void DrawKeys() {
     for (int k = 1; k <= 10; ++k) {
         ShopPiece& key = Items().First[k];
         if (!key.Flag) continue;
-        if (NothingDragged() && PointerIn(key.X + 8, key.Y + 8, key.X + 79, key.Y + 74) && MouseClicked(1)) {
+        if (NothingDragged() && ss.leftClicked && PointerIn(key.X + 8, key.Y + 8, key.X + 79, key.Y + 74)) {
+            ss.leftClicked = false;
             Items().Dragged = k;
             ResetSfxOnce(SFX_EV_SHOP_KEY_PUT);
             PlaySfx(SFX_EV_SHOP_KEY_TAKE);
@@ -550,6 +559,7 @@ int PlanShopDrags(ShopDrag* out, int capacity) {
 }
 
 void ShopFrame() {
+    ss.leftClicked = MouseClicked(1);
     StopMapSounds();
     CheatKeys();
     WorkOutRoomBack();

@@ -2,6 +2,9 @@
 // found keys unlock bonus items and stars raise their levels.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "bonus/item_status.h"
 
 // The screen's view.
@@ -32,6 +35,13 @@ void ShopScreen(bool startInShop);
 // One frame of the shop view: the cheat keys, take-backs, items with their
 // texts and marks, dragged stars and keys, their drops, and the marks' flights.
 void ShopFrame();
+
+// The text an item slot 1..10 shows now (its colour and shadow too): the
+// lock texts, or the description, or the statistics while the pointer is
+// near it.
+void ShopItemText(int slot, std::string* text, uint32_t* colour, uint32_t* shadow);
+// "Chance: " and the chance with a decimal point, then what the slot's gold level does.
+std::string ShopStatistics(int slot);
 
 // The screen's buttons' centres, design pixels (the map, the shop, leave).
 extern const DesignPoint ShopButtonCentres[3];
