@@ -34,3 +34,7 @@ set_tests_properties(e2e_bonus_cheats PROPERTIES TIMEOUT 300)
 add_test(NAME e2e_autoplay_bonuses
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_autoplay_bonuses.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_autoplay_bonuses PROPERTIES TIMEOUT 600)
+
+add_test(NAME e2e_shop
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_shop.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
+set_tests_properties(e2e_shop PROPERTIES TIMEOUT 600)
