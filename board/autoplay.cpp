@@ -27,12 +27,21 @@ enum BotStep {
     BOT_SUN_PRESS,
     BOT_SUN_RELEASE,
     BOT_SUN_CELL_PRESS,
-    BOT_SUN_CELL_RELEASE
+    BOT_SUN_CELL_RELEASE,
+    BOT_HOOK_PRESS,
+    BOT_HOOK_RELEASE,
+    BOT_HOOK_FIRST_PRESS,
+    BOT_HOOK_FIRST_RELEASE,
+    BOT_HOOK_SECOND_PRESS,
+    BOT_HOOK_SECOND_RELEASE
 };
 
 // Move values: a bonus set off outranks every line; a line's own value is
 // below 1000 per plain tile it clears, times the few tiles a line can take.
 constexpr int BONUS_MOVE_VALUE = 1000000;
+constexpr int PLAIN_TILE_VALUE = 1000;  // a plain tile gilded by the move
+constexpr int BUBBLE_VALUE = 700;       // a bubble burst over a plain tile
+constexpr int FEW_PLAIN_TILES = 10;     // the end of a level: stirring near the last tiles counts more
 constexpr int RUM_GEM = 48;  // the rum only swaps jewels about: set off only when nothing else helps
 
 struct AutoplayState {
@@ -43,6 +52,7 @@ struct AutoplayState {
     // the next scan at once, so the bot keeps its own copy.
     int pairs = 0;
     int pairFrom[MAX_MOVES + 1] = {}, pairTo[MAX_MOVES + 1] = {};
+    int hookA = 0, hookB = 0;  // the hook's two cells
 };
 AutoplayState bot;
 
@@ -63,14 +73,36 @@ void CountNearPlain(int nearPlain[BOARD_CELLS]) {
     }
 }
 
-// How much a swap of a and b helps: plain tiles its own lines clear count
-// most; then how many plain tiles get new neighbours from the items that
-// fall into the cleared cells (a cleared cell and the column above it).
-int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS]) {
+// The lines of three existing, neighbouring cells each cell lies on: a
+// tile on few of them is hard to reach and is worth more when a move does.
+void CountLinesThrough(int linesThrough[BOARD_CELLS]) {
+    for (int i = 0; i < BOARD_CELLS; ++i) linesThrough[i] = 0;
+    for (int i = 0; i < BOARD_CELLS; ++i)
+        for (const HexAxis& axis : HexAxes) {
+            int d = axis.d;
+            if (i - d < 0 || i + d >= BOARD_CELLS) continue;
+            if (!Cells[i - d].isExists || !Cells[i].isExists || !Cells[i + d].isExists) continue;
+            if (!IsNeighbour(i, i - d) || !IsNeighbour(i, i + d)) continue;
+            for (int c : {i - d, i, i + d}) linesThrough[c] += 1;
+        }
+}
+
+int PlainTilesLeft() {
+    int n = 0;
+    for (int c = 0; c < BOARD_CELLS; ++c) n += IsPlain(c);
+    return n;
+}
+
+// How much a swap of a and b helps. A plain tile its lines clear counts
+// most, more the fewer lines it lies on; a bubble burst counts as progress
+// towards the tile under it; then how many plain tiles get new neighbours
+// from the items that fall into the cleared cells (a cleared cell and the
+// column above it), which matters most when only a few plain tiles are left.
+int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS], const int linesThrough[BOARD_CELLS], int plainLeft) {
     std::swap(Cells[a].Gem, Cells[b].Gem);
     bool counted[BOARD_CELLS] = {};
     bool changed[BOARD_CELLS] = {};
-    int plain = 0, cells = 0;
+    int gain = 0, cells = 0;
     for (int i = 0; i < BOARD_CELLS; ++i) {
         for (const HexAxis& axis : HexAxes) {
             int d = axis.d;
@@ -79,8 +111,11 @@ int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS]) {
                 if (counted[c]) continue;
                 counted[c] = true;
                 ++cells;
-                if (IsPlain(c) && Cells[c].Ice == 0) ++plain;
-                for (int up = c; up >= 0 && Cells[up].isExists; up -= 11) changed[up] = true;
+                int rarity = 2 * PLAIN_TILE_VALUE / std::max(1, linesThrough[c]);
+                if (IsPlain(c) && Cells[c].Ice == 0) gain += PLAIN_TILE_VALUE + rarity;
+                if (IsPlain(c) && Cells[c].Ice > 0) gain += BUBBLE_VALUE + rarity;
+                if (Cells[c].Ice == 0)
+                    for (int up = c; up >= 0 && Cells[up].isExists; up -= 11) changed[up] = true;
             }
         }
     }
@@ -88,7 +123,7 @@ int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS]) {
     int stirred = 0;
     for (int i = 0; i < BOARD_CELLS; ++i)
         if (changed[i]) stirred += nearPlain[i];
-    return plain * 1000 + stirred * 10 + cells;
+    return gain + stirred * (plainLeft <= FEW_PLAIN_TILES ? 50 : 10) + cells;
 }
 
 // A bonus item or key at rest that can be set off by a swap.
@@ -132,12 +167,49 @@ int PlainTiles(int* first) {
     return n;
 }
 
-// When no move left clears a plain tile, a stored bonus helps: the sun
-// gilds one of the last few plain tiles, a shuffle brings new jewels.
+bool Swappable(int c) {
+    const CellRecord& cell = Cells[c];
+    return cell.isExists && cell.isAvailable && cell.Disappear == CELL_IDLE && cell.Ice == 0 && !cell.Move &&
+           IsJewel(cell.Gem);
+}
+
+// A ranged swap for the hook that finishes a line over a plain tile: two
+// cells of a line through the tile hold the same jewel, the third takes
+// that jewel from anywhere else on the board.
+bool FindHookPair(int* a, int* b) {
+    for (int i = 0; i < BOARD_CELLS; ++i)
+        for (const HexAxis& axis : HexAxes) {
+            int d = axis.d;
+            if (i - d < 0 || i + d >= BOARD_CELLS || !IsNeighbour(i, i - d) || !IsNeighbour(i, i + d)) continue;
+            const int line[3] = {i - d, i, i + d};
+            bool plain = false;
+            for (int c : line) plain = plain || (IsPlain(c) && Cells[c].Ice == 0);
+            if (!plain) continue;
+            for (int odd = 0; odd < 3; ++odd) {
+                int x = line[(odd + 1) % 3], y = line[(odd + 2) % 3], t = line[odd];
+                if (!Cells[x].isExists || !Cells[y].isExists || Cells[x].Gem != Cells[y].Gem || !IsJewel(Cells[x].Gem))
+                    continue;
+                if (!Swappable(t) || Cells[t].Gem == Cells[x].Gem) continue;
+                for (int q = 0; q < BOARD_CELLS; ++q) {
+                    if (q == x || q == y || q == t || !Swappable(q) || Cells[q].Gem != Cells[x].Gem) continue;
+                    *a = t;
+                    *b = q;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+// When no move left makes progress, a stored bonus helps: the sun gilds
+// one of the last few plain tiles, the hook swaps a jewel from afar into a
+// line over a plain tile, a shuffle brings new jewels.
 BotStep StoredBonusToSpend(int bestValue) {
-    if (bestValue >= 1000 || SwapActive) return BOT_WAIT;
+    if (bestValue >= BUBBLE_VALUE || SwapActive) return BOT_WAIT;
     int first = 0, plain = PlainTiles(&first);
-    if (Stored(STORED_SUNS) >= 1 && plain >= 1 && (plain <= 3 || Stored(STORED_SHUFFLES) < 1)) return BOT_SUN_PRESS;
+    if (plain < 1) return BOT_WAIT;
+    if (Stored(STORED_SUNS) >= 1 && (plain <= 3 || Stored(STORED_SHUFFLES) < 1)) return BOT_SUN_PRESS;
+    if (Stored(STORED_HOOKS) >= 1 && FindHookPair(&bot.hookA, &bot.hookB)) return BOT_HOOK_PRESS;
     if (Stored(STORED_SHUFFLES) >= 1) return BOT_SHUFFLE_PRESS;
     return BOT_WAIT;
 }
@@ -186,8 +258,10 @@ void TakeScan() {
 bool AutoplayChooseMove(int* from, int* to) { return AutoplayChooseMove(from, to, nullptr); }
 
 bool AutoplayChooseMove(int* from, int* to, int* value) {
-    int nearPlain[BOARD_CELLS];
+    int nearPlain[BOARD_CELLS], linesThrough[BOARD_CELLS];
     CountNearPlain(nearPlain);
+    CountLinesThrough(linesThrough);
+    int plainLeft = PlainTilesLeft();
     int best = -1, ties = 0;
     int bonusFrom = 0, bonusTo = 0, bonusValue = 0;
     if (BestBonusSwap(&bonusFrom, &bonusTo, &bonusValue)) {
@@ -198,7 +272,7 @@ bool AutoplayChooseMove(int* from, int* to, int* value) {
     for (int k = 1; k <= bot.pairs; ++k) {
         int a = bot.pairFrom[k], b = bot.pairTo[k];
         if (a < 0 || a >= BOARD_CELLS || b < 0 || b >= BOARD_CELLS || !CanSwapPair(a, b)) continue;
-        int score = MoveValue(a, b, nearPlain);
+        int score = MoveValue(a, b, nearPlain, linesThrough, plainLeft);
         if (score > best) {
             best = score;
             ties = 0;
@@ -238,7 +312,8 @@ AutoplayAction WaitStep(double now, double thinkMs) {
     if (spend != BOT_WAIT) {
         bot.step = spend;
         PlainTiles(&bot.to);  // the sun's cell
-        return AtButton(spend == BOT_SUN_PRESS ? btnSun : btnShuffle, AUTO_MOVE);
+        const ButtonRecord& button = spend == BOT_SUN_PRESS ? btnSun : spend == BOT_HOOK_PRESS ? btnHook : btnShuffle;
+        return AtButton(button, AUTO_MOVE);
     }
     bot.step = BOT_PRESS;
     return At(AUTO_MOVE, bot.from);
@@ -282,6 +357,24 @@ AutoplayAction AutoplayNext(double now, double thinkMs) {
         case BOT_SUN_CELL_RELEASE:
             bot.step = BOT_WAIT;
             return At(AUTO_RELEASE, bot.to);
+        case BOT_HOOK_PRESS:
+            bot.step = BOT_HOOK_RELEASE;
+            return AtButton(btnHook, AUTO_PRESS);
+        case BOT_HOOK_RELEASE:
+            bot.step = BOT_HOOK_FIRST_PRESS;
+            return AtButton(btnHook, AUTO_RELEASE);
+        case BOT_HOOK_FIRST_PRESS:
+            bot.step = BOT_HOOK_FIRST_RELEASE;
+            return At(AUTO_PRESS, bot.hookB);
+        case BOT_HOOK_FIRST_RELEASE:
+            bot.step = BOT_HOOK_SECOND_PRESS;
+            return At(AUTO_RELEASE, bot.hookB);
+        case BOT_HOOK_SECOND_PRESS:
+            bot.step = BOT_HOOK_SECOND_RELEASE;
+            return At(AUTO_PRESS, bot.hookA);
+        case BOT_HOOK_SECOND_RELEASE:
+            bot.step = BOT_WAIT;
+            return At(AUTO_RELEASE, bot.hookA);
         default:
             bot.step = BOT_WAIT;
             return AutoplayAction();

@@ -11,6 +11,7 @@ std::string CheatCode;
 bool CheatMode = false;
 std::string DebugText;
 std::string DebugLine;
+int NewGameLevel = 1;
 double LastFrameTime = 0;
 double FrameInterval = 0;
 bool GameFrameEnabled = true;
@@ -47,6 +48,7 @@ void ResetAppState() {
     CheatMode = false;
     DebugText.clear();
     DebugLine.clear();
+    NewGameLevel = 1;
     LastFrameTime = 0;
     FrameInterval = 0;
     GameFrameEnabled = true;

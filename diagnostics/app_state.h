@@ -16,6 +16,7 @@ extern std::string CheatCode;  // from data.ini, else the built-in code
 extern bool CheatMode;
 extern std::string DebugText;  // the cheat panel's lines, "|" separated
 extern std::string DebugLine;  // the state of the cell under the mouse, "|" separated
+extern int NewGameLevel;       // the level a new game starts at: 1 (a measuring run may start later)
 extern double LastFrameTime;
 extern double FrameInterval;
 extern bool GameFrameEnabled;

@@ -122,9 +122,9 @@ bool StartNewGame() {
     player.Score = 0;
     player.Level = player.MaxLevel = 0;
     Score = ScoreShown = 0;
-    CurrentLevel = 1;
+    CurrentLevel = std::max(1, std::min(LEVEL_COUNT, NewGameLevel));
     if (!LoadLevel(CurrentLevel)) {
-        WriteRunLog("goMainMenu", "A new game cannot start: level 1 cannot be loaded");
+        WriteRunLog("goMainMenu", "A new game cannot start: level " + std::to_string(CurrentLevel) + " cannot be loaded");
         return false;
     }
     SelectedCell = NO_SELECTION;

@@ -13,6 +13,7 @@
 #include "diagnostics/clock.h"
 #include "bonus/shop.h"
 #include "graphics/device.h"
+#include "graphics/draw.h"
 #include "graphics/screen.h"
 
 namespace {
@@ -36,6 +37,10 @@ struct DriverState {
     ShopDrag drags[MAX_SHOP_DRAGS];
     int dragCount = -1;  // -1: not planned yet
     int dragIndex = 0;
+    // The frame count when the bot last touched the pointer or the button:
+    // the main loop can pump more often than it draws a frame, and a press
+    // and the drag after it must reach the board in frames of their own.
+    int64_t actionFrame = -1;
 };
 DriverState driver;
 
@@ -226,8 +231,10 @@ bool AutoplayPump(InputState* driven) {
         driver.armed = false;
         return false;
     }
+    if (FramesPresented == driver.actionFrame) return true;
     AutoplayAction a = AutoplayNext(Clock(), driver.thinkMs);
     if (a.kind == AUTO_NONE) return true;
+    driver.actionFrame = FramesPresented;
     driven->PointerX = a.x;
     driven->PointerY = a.y;
     if (a.kind == AUTO_PRESS) driven->Buttons[BUTTON_LEFT] = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/clock.h"
 #include "diagnostics/log.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gemhaven: cannot write %s\n", options.audioOut.c_str());
     SetClockSource(CounterClock);
     SetCloseHook(OnCloseRequest);
+    NewGameLevel = options.fromLevel;
     if (options.headless || options.stepMs > 0 || !script.empty() || options.autoplay) {
         HarnessSettings settings;
         settings.headless = options.headless;

@@ -27,7 +27,7 @@ bool ParseSize(const std::string& text, int* w, int* h) {
 const char* LaunchUsage() {
     return "usage: gemhaven [--home DIR] [--headless] [--desktop WxH] [--seed N] [--step MS]\n"
            "                [--script FILE] [--no-vsync] [--draw-all] [--audio-out FILE]\n"
-           "                [--autoplay [--think MS] [--levels N]]\n";
+           "                [--autoplay [--think MS] [--levels N] [--from-level N]]\n";
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, std::string* error) {
@@ -64,6 +64,13 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
                 return false;
             }
             out->autoplayLevels = int(number);
+        } else if (opt == "--from-level") {
+            if (!value(&v)) return false;
+            if (!ParseNumber(v, &number) || number < 1 || number > 65 || number != int(number)) {
+                *error = "--from-level wants a level number 1..65";
+                return false;
+            }
+            out->fromLevel = int(number);
         } else if (opt == "--no-vsync") {
             out->vsync = false;
         } else if (opt == "--help" || opt == "-h") {

@@ -74,6 +74,10 @@ TEST_F(Shell, LaunchOptions) {
         {{"g", "--step", "0"}, false},
         {{"g", "--home"}, false},
         {{"g", "--fast"}, false},
+        {{"g", "--autoplay", "--from-level", "65"}, true},
+        {{"g", "--from-level", "0"}, false},
+        {{"g", "--from-level", "66"}, false},
+        {{"g", "--from-level", "2.5"}, false},
     };
     for (const Row& r : rows) {
         LaunchOptions o;

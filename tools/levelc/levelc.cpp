@@ -64,10 +64,11 @@ struct LevelSource {
 };
 
 struct LevelSummary {
-    int cells = 0, holes = 0, upper = 0, bubbleCells = 0, maxLayers = 0, layers = 0;
+    int cells = 0, holes = 0, upper = 0, bubbleCells = 0, maxLayers = 0, layers = 0, singleLine = 0;
 };
 
 int errorCount = 0;
+bool ListSingleLineCells = false;  // --check names each cell that lies on one line only
 
 void Fail(const std::string& path, int line, const std::string& message) {
     if (line > 0)
@@ -294,6 +295,18 @@ bool Matchable(const LevelSource& level, int cell) {
     return false;
 }
 
+// How many lines of three existing cells pass through a cell on all three
+// axes. A cell on only one line waits for one exact arrangement of jewels,
+// so such cells are what a player stalls on at the end of a level.
+int LineCount(const LevelSource& level, int cell) {
+    static const int AXES[] = {11, 5, 6};
+    int count = 0;
+    for (int d : AXES)
+        for (int first = cell - 2 * d; first <= cell; first += d)
+            if (LineExists(level, first, first + d, first + 2 * d)) ++count;
+    return count;
+}
+
 bool IsUpper(const LevelSource& level, int cell) {
     return Exists(level, cell) && !(cell >= 11 && Exists(level, cell - 11));
 }
@@ -374,6 +387,12 @@ LevelSummary CheckBoard(const LevelSource& level) {
         if (layers > sum.maxLayers) sum.maxLayers = layers;
         if (IsUpper(level, cell)) ++sum.upper;
         int line = level.cellLine[cell];
+        if (LineCount(level, cell) == 1) {
+            ++sum.singleLine;
+            if (ListSingleLineCells)
+                std::fprintf(stderr, "%s:%d: note: %s lies on only one line\n", level.path.c_str(), line,
+                             CellName(cell).c_str());
+        }
         if (!Matchable(level, cell))
             Fail(level.path, line, CellName(cell) + " has no line of three through it on any axis");
         double xs[6], ys[6];
@@ -426,8 +445,9 @@ std::string KindText(const LevelSource& level) {
 }
 
 void PrintReport(const LevelSource& level, const LevelSummary& sum) {
-    std::printf("%2d  %-18s cells %3d  holes %3d  top %2d  bubbles %2d max %d layers %3d  kinds %d (%s)  seconds %d\n",
-                level.number, level.name.c_str(), sum.cells, sum.holes, sum.upper, sum.bubbleCells,
+    std::printf("%2d  %-18s cells %3d  holes %3d  top %2d  single %2d  bubbles %2d max %d layers %3d  kinds %d (%s)  "
+                "seconds %d\n",
+                level.number, level.name.c_str(), sum.cells, sum.holes, sum.upper, sum.singleLine, sum.bubbleCells,
                 sum.maxLayers, sum.layers, level.kindCount, KindText(level).c_str(), level.seconds);
 }
 
@@ -463,7 +483,10 @@ int CheckFiles(int count, char** paths) {
 }
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--check") == 0) return CheckFiles(argc - 2, argv + 2);
+    if (argc >= 3 && std::strcmp(argv[1], "--check") == 0) {
+        ListSingleLineCells = true;
+        return CheckFiles(argc - 2, argv + 2);
+    }
     bool report = argc == 3 && std::strcmp(argv[1], "--report") == 0;
     if (argc != 3) return Usage();
     std::string sourceFolder = report ? argv[2] : argv[1];

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The level tuning table: the autoplay bot plays every level on its own (a
+# fresh player starting at that level, no script) over several seeds, in
+# parallel processes, and one table tells per level the seconds the bot
+# used against the level's limit, how many seeds cleared it on the first
+# try, and the tries needed; then the first-try clear rate per stage.
+#
+# usage: tools/tune/tune.sh [-p PROGRAM] [-g GAME_DIR] [-s SEEDS] [-l LEVELS] [-j JOBS]
+#                           [-L LEVEL_SOURCES] [-u]
+#   SEEDS and LEVELS as "1-5" or "3,7,9"; defaults: seeds 1-5, levels 1-65,
+#   jobs = the number of cores; PROGRAM and GAME_DIR default to build/game.
+#   -L compiles the level sources of that folder into the run's copy of the
+#   game; -u gives every level an hour, to measure how long the bot needs.
+# The program and the game folder are copied first, so a rebuild during a
+# long run does not change what is measured.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+program=$here/build/game/gemhaven
+gamedir=$here/build/game
+seeds=1-5
+levels=1-65
+jobs=$(nproc)
+sources=
+unlimited=0
+while getopts p:g:s:l:j:L:u opt; do
+  case $opt in
+    p) program=$OPTARG ;; g) gamedir=$OPTARG ;; s) seeds=$OPTARG ;; l) levels=$OPTARG ;; j) jobs=$OPTARG ;;
+    L) sources=$OPTARG ;; u) unlimited=1 ;;
+    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+  esac
+done
+expand() { local out=() part; for part in ${1//,/ }; do
+    if [[ $part == *-* ]]; then out+=($(seq "${part%-*}" "${part#*-}")); else out+=("$part"); fi; done; echo "${out[@]}"; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$gamedir" "$work/game"
+cp "$program" "$work/program"
+if [[ -n $sources || $unlimited == 1 ]]; then
+  cp -r "${sources:-$here/data/levels}" "$work/sources"
+  [[ $unlimited == 1 ]] && sed -i 's/^seconds:.*/seconds: 3600/' "$work"/sources/lvl*.txt
+  "$here/build/tools/levelc/levelc" "$work/sources" "$work/game" >&2
+fi
+gamedir=$work/game
+program=$work/program
+
+# One run: a home of links to the installation (every file the game writes
+# replaces its link), the bot from the level to its end.
+one() {
+  local level=$1 seed=$2 home="$work/h$1-$2"
+  cp -rs "$gamedir" "$home"
+  rm -rf "$home/saves" "$home/Saves" "$home/run.log" "$home/run_pnt.log"
+  mkdir -p "$home/saves"
+  "$program" --headless --home "$home" --seed "$seed" --step 15 --autoplay --from-level "$level" --levels "$level" \
+    > "$work/r$level-$seed.out" 2>/dev/null || true
+  rm -rf "$home"
+}
+export -f one
+export work program gamedir
+for l in $(expand "$levels"); do for s in $(expand "$seeds"); do echo "$l $s"; done; done |
+  xargs -P "$jobs" -n 2 bash -c 'one "$0" "$1"'
+
+printf '%5s %5s %8s %8s %8s %11s %6s\n' level limit "used" "max" "first" "tries" "fails"
+for l in $(expand "$levels"); do
+  cat "$work"/r"$l"-*.out 2>/dev/null | awk -v level="$l" -v n="$(expand "$seeds" | wc -w)" '
+    /complete in/ { used[++done] = $6; limit = $9; tries[done] = timeups + 1; if (timeups == 0) first++; timeups = 0 }
+    /time up/ { timeups++ }
+    /game over/ { fails++; timeups = 0 }
+    END {
+      for (i = 1; i <= done; ++i) for (j = i + 1; j <= done; ++j) if (used[j] < used[i]) { t = used[i]; used[i] = used[j]; used[j] = t }
+      median = done ? used[int((done + 1) / 2)] : 0
+      tlist = ""; for (i = 1; i <= done; ++i) tlist = tlist (i > 1 ? "," : "") tries[i]
+      printf "%5d %5s %8.1f %8.1f %5d/%-2d %11s %6d\n", level, limit ? limit : "-", median, done ? used[done] : 0, first, n, tlist, fails
+    }'
+done | tee "$work/table"
+echo
+echo "stage  first-try clears"
+awk '{ stage = int($1 / 9) + 1; if (stage > 7) stage = 7; split($5, f, "/"); ok[stage] += f[1]; all[stage] += f[2] }
+     END { for (s = 1; s <= 7; ++s) if (all[s]) printf "%5d  %5.1f %%  (%d of %d)\n", s, 100 * ok[s] / all[s], ok[s], all[s] }' \
+  "$work/table"
