@@ -224,9 +224,10 @@ void ShrinkOut() {
 
 std::string TimeLeftText() {
     char text[32];
-    int32_t s = RoundHalfEven(TimeLeft * LevelSeconds);
-    int32_t m = int32_t(std::floor(s / 60.0));
-    std::snprintf(text, sizeof text, "Time Left: %02d:%02d", m % 100, s - 60 * m);
+    // In 64 bits: the minutes times 60 must not overflow at the ends of the range.
+    int64_t s = RoundHalfEven(TimeLeft * LevelSeconds);
+    int64_t m = int64_t(std::floor(double(s) / 60.0));
+    std::snprintf(text, sizeof text, "Time Left: %02d:%02d", int(m % 100), int(s - 60 * m));
     return text;
 }
 

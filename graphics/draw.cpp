@@ -268,7 +268,12 @@ void BufferRestore(int slot) {
     TraceExit("OK");
 }
 
-Rect GetPointerRect() { return MakeRect(Input.PointerX, Input.PointerY, Input.PointerX + 1, Input.PointerY + 1); }
+// The pointer as a one-pixel box; at the largest coordinate the box is
+// empty rather than wrapping round to the smallest.
+Rect GetPointerRect() {
+    int32_t x = Input.PointerX, y = Input.PointerY;
+    return MakeRect(x, y, x < INT32_MAX ? x + 1 : x, y < INT32_MAX ? y + 1 : y);
+}
 
 void GetPointerPosition(int32_t* x, int32_t* y) {
     *x = Input.PointerX;

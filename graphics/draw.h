@@ -14,7 +14,15 @@ struct Rect {
 };
 
 // round(x): to the nearest integer, halves to even.
-inline int32_t RoundHalfEven(double x) { return int32_t(std::nearbyint(x)); }
+// Values past the 32-bit range saturate and NaN gives 0, so a wild number
+// from a file can never make the conversion undefined.
+inline int32_t RoundHalfEven(double x) {
+    if (!(x == x)) return 0;
+    double r = std::nearbyint(x);
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    return int32_t(r);
+}
 
 Rect MakeRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
 // Percent of the screen width (x) and height (y), rounded.

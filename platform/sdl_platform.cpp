@@ -653,6 +653,17 @@ PlatformApi MakeSdlApi() {
     return api;
 }
 
+// SDL falls back to an off-screen or dummy driver when no display can be
+// reached, and the game would run unseen; those count only when the user
+// asked for them by name.
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    bool invisible = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked && SDL_strcasecmp(asked, driver) == 0);
+}
+
 }  // namespace
 
 bool InstallSdlPlatform(const SdlPlatformOptions& options, std::string* error) {
@@ -667,7 +678,12 @@ bool InstallSdlPlatform(const SdlPlatformOptions& options, std::string* error) {
         }
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            *error = std::string("cannot start the display: ") + SDL_GetError();
+            *error = std::string("cannot open a display: ") + SDL_GetError() + " (--headless runs without one)";
+            return false;
+        }
+        if (!RealDisplay()) {
+            *error = std::string("cannot open a display: no X11 or Wayland display found (--headless runs without one)");
+            SDL_Quit();
             return false;
         }
         sdl.window = SDL_CreateWindow("Gemhaven", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 480,

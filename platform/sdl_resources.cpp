@@ -6,13 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "diagnostics/log.h"
 #include "platform/platform.h"
 
 namespace {
+
+constexpr int MAX_PICTURE_SIDE = 4096;  // pixels; the game's own pictures are at most 1024
 
 struct TextureEntry {
     SDL_Texture* texture = nullptr;
@@ -132,9 +137,63 @@ std::vector<uint32_t> ToArgb(const FloatImage& img) {
     return out;
 }
 
+// The width and height a PNG or JPEG file declares, read from its header
+// before anything is decoded; false for other formats or a short header.
+bool DeclaredPictureSize(const std::string& path, int* w, int* h) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t b[64 * 1024];
+    size_t n = std::fread(b, 1, sizeof b, f);
+    std::fclose(f);
+    auto be16 = [&](size_t i) { return int(b[i]) << 8 | b[i + 1]; };
+    auto be32 = [&](size_t i) { return uint32_t(be16(i)) << 16 | uint32_t(be16(i + 2)); };
+    static const uint8_t PNG_SIGNATURE[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (n >= 24 && std::memcmp(b, PNG_SIGNATURE, 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+        uint32_t pw = be32(16), ph = be32(20);
+        *w = pw > 0x7FFFFFFF ? 0x7FFFFFFF : int(pw);
+        *h = ph > 0x7FFFFFFF ? 0x7FFFFFFF : int(ph);
+        return true;
+    }
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    // JPEG: walk the marker segments to the first frame header (SOFn).
+    size_t i = 2;
+    while (i + 9 < n) {
+        if (b[i] != 0xFF) return false;
+        uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {
+            ++i;
+            continue;
+        }
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            *h = be16(i + 5);
+            *w = be16(i + 7);
+            return true;
+        }
+        i += 2 + size_t(be16(i + 2));
+    }
+    return false;
+}
+
+// A picture file may be replaced by anything: one that would take
+// hundreds of megabytes to decode and resample is refused with a reason.
+bool PictureSizeAllowed(const std::string& path) {
+    int w = 0, h = 0;
+    if (!DeclaredPictureSize(path, &w, &h) || (w <= MAX_PICTURE_SIDE && h <= MAX_PICTURE_SIDE)) return true;
+    WriteRunLog("LoadTexture", path + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels; a picture may be at most " + std::to_string(MAX_PICTURE_SIDE) +
+                                   " on a side");
+    return false;
+}
+
 SDL_Texture* MakeTexture(const TextureEntry& e) {
+    if (!PictureSizeAllowed(e.path)) return nullptr;
     SDL_Surface* loaded = IMG_Load(e.path.c_str());
     if (!loaded) return nullptr;
+    if (loaded->w > MAX_PICTURE_SIDE || loaded->h > MAX_PICTURE_SIDE) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb) return nullptr;

@@ -83,6 +83,7 @@ bool EnterPlayerName(int slot, bool cancelAllowed) {
         p.ShowTips = true;
         for (bool& shown : p.TipShown) shown = false;
         Players[0].CurrentPlayer = slot;
+        SavePlayers();  // kept at once: a crash or a kill before the first level keeps the name
     }
     CurrentScreen = previous;
     return accepted;

@@ -44,6 +44,7 @@ struct HarnessState {
     bool blocked = false;       // the command at next is a running wait or until
     double blockEnd = 0;        // wait end or until deadline
     std::string pendingShot;
+    int pendingShotLine = 0;  // its script line, for the failure message
     int releaseButton = 0;      // click: button to release after two presents
     int releaseKey = -1;        // tap: key to lift after two presents
     int64_t releaseAfterFrame = 0;
@@ -125,9 +126,12 @@ void UpdatePixelWork() {
     PixelWorkEnabled = shotAhead || menus || tipComing;
 }
 
-void WriteDump(const std::string& path) {
+// A dump that cannot be written ends the run like a bad line: a test
+// reading it later would otherwise look at an old file or at none.
+void WriteDump(const ScriptCommand& c) {
     std::string json = DumpStateJson();
-    WriteWholeFile(path, std::vector<uint8_t>(json.begin(), json.end()));
+    if (!WriteWholeFile(c.text, std::vector<uint8_t>(json.begin(), json.end())))
+        Fail(c.line, "cannot write dump " + c.text);
 }
 
 // Runs the command at next; false when it blocks (the pump returns).
@@ -185,13 +189,14 @@ bool RunCommand(const ScriptCommand& c) {
             if (!hs.blocked) {
                 hs.blocked = true;
                 hs.pendingShot = c.text;
+                hs.pendingShotLine = c.line;
                 return false;
             }
             if (!hs.pendingShot.empty()) return false;
             hs.blocked = false;
             return true;
         case CMD_DUMP:
-            WriteDump(c.text);
+            WriteDump(c);
             return true;
         case CMD_CLOSE:
             Input.CloseRequested = true;
@@ -230,8 +235,7 @@ void SleepHook(double ms) {
 
 void PresentHook() {
     if (!hs.pendingShot.empty()) {
-        if (!Platform.SaveScreenshot(hs.pendingShot.c_str()))
-            std::fprintf(stderr, "gemhaven: cannot write screenshot %s\n", hs.pendingShot.c_str());
+        if (!Platform.SaveScreenshot(hs.pendingShot.c_str())) Fail(hs.pendingShotLine, "cannot write screenshot " + hs.pendingShot);
         hs.pendingShot.clear();
     }
     UpdatePixelWork();
@@ -462,7 +466,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         verb = Lower(verb);
         if (verb == "wait") {
             c.kind = CMD_WAIT;
-            if (!(words >> c.ms) || c.ms < 0) return bad("wait wants milliseconds");
+            if (!(words >> c.ms) || !(c.ms >= 0 && c.ms <= MAX_SCRIPT_MS)) return bad("wait wants milliseconds");
         } else if (verb == "until") {
             c.kind = CMD_UNTIL;
             c.ms = UNTIL_DEFAULT_MS;
@@ -480,12 +484,18 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
             } else {
                 return bad("until wants screen NAME, idle or level N");
             }
-            double ms;
-            if (words >> ms) c.ms = ms;
+            std::string limit;
+            if (words >> limit) {
+                char* end = nullptr;
+                double ms = std::strtod(limit.c_str(), &end);
+                if (*end != 0 || !(ms >= 0 && ms <= MAX_SCRIPT_MS)) return bad("until wants milliseconds up to a day");
+                c.ms = ms;
+            }
         } else if (verb == "move" || verb == "click") {
             c.kind = verb == "move" ? CMD_MOVE : CMD_CLICK;
             c.button = BUTTON_LEFT;
-            if (!(words >> c.x >> c.y)) return bad(verb + " wants X Y");
+            if (!(words >> c.x >> c.y) || std::abs(c.x) > MAX_SCRIPT_COORD || std::abs(c.y) > MAX_SCRIPT_COORD)
+                return bad(verb + " wants X Y within the screen's reach");
         } else if (verb == "press" || verb == "release") {
             c.kind = verb == "press" ? CMD_PRESS : CMD_RELEASE;
             if (!(words >> a) || !(c.button = button(Lower(a)))) return bad(verb + " wants left or right");
@@ -560,8 +570,11 @@ void StartHarness(const HarnessSettings& settings, const std::vector<ScriptComma
     hs.script = script;
     hs.active = !script.empty() || settings.headless || settings.stepMs > 0 || settings.autoplay;
     if (settings.autoplay) StartAutoplay(settings.autoplayThinkMs, settings.autoplayLevels);
-    hs.closeSent = script.empty();
-    hs.scripted = !script.empty();   // without a script nothing closes the program but the player
+    // Without a script nothing closes the program but the player; a script
+    // file with no commands in it closes it at once.
+    bool scripted = !script.empty() || settings.scriptGiven;
+    hs.closeSent = !scripted;
+    hs.scripted = scripted;
     hs.wallStart = std::chrono::steady_clock::now();
     HarnessFailure.clear();
     if (settings.stepMs > 0) SetClockSource(VirtualClock);

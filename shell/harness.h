@@ -9,6 +9,8 @@
 
 constexpr int HARNESS_EXIT_SCRIPT = 3;   // exit status of a failed script
 constexpr double UNTIL_DEFAULT_MS = 10000;
+constexpr double MAX_SCRIPT_MS = 86400000;  // a wait or an until of at most a day
+constexpr int MAX_SCRIPT_COORD = 100000;    // pointer coordinates a script may use, either sign
 
 enum ScriptKind {
     CMD_WAIT, CMD_UNTIL, CMD_MOVE, CMD_PRESS, CMD_RELEASE, CMD_CLICK, CMD_KEY, CMD_TAP,
@@ -41,6 +43,7 @@ struct HarnessSettings {
     double autoplayThinkMs = 0;
     int autoplayLevels = 0;   // close once this level is complete (0: never)
     bool drawAll = false;     // headless: draw every frame, as a window would (for timing)
+    bool scriptGiven = false; // a script file was named: the run closes when it ends, even if it is empty
 };
 
 // Installs the hooks: the virtual clock when stepMs > 0, the script when

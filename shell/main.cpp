@@ -1,5 +1,6 @@
 // The program: reads the command line, starts the SDL platform and the
 // audio layer, and runs the start-up sequence.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -84,6 +85,31 @@ void OnCloseRequest() {
     std::exit(0);
 }
 
+// True when a file can be made in the folder (a probe made and removed):
+// access() alone says yes on a read-only mount for root.
+bool FolderWritable(const std::string& folder) {
+    std::string probe = folder + "/.write-probe-XXXXXX";
+    std::vector<char> name(probe.begin(), probe.end());
+    name.push_back(0);
+    int fd = mkstemp(name.data());
+    if (fd < 0) return false;
+    close(fd);
+    unlink(name.data());
+    return true;
+}
+
+// A player on a read-only installation must hear at once that nothing they
+// play will be kept, not find it out at the next start.
+void WarnIfReadOnly(const std::string& home) {
+    std::string saves = GamePath("saves");
+    struct stat info;
+    bool savesFolder = stat(saves.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (FolderWritable(home) && (!savesFolder || FolderWritable(saves))) return;
+    std::string message = "the folder " + home + " cannot be written: players, scores and games will not be saved";
+    std::fprintf(stderr, "gemhaven: %s\n", message.c_str());
+    WriteRunLog("WarnIfReadOnly", message, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +132,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetHomeDir(home);
+    WarnIfReadOnly(home);
     SeedRandom(options.hasSeed ? options.seed : uint64_t(std::time(nullptr)));
     headlessRun = options.headless;
 
@@ -116,6 +143,7 @@ int main(int argc, char** argv) {
     sdlOptions.vsync = options.vsync;
     if (!InstallSdlPlatform(sdlOptions, &error)) {
         std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
+        WriteRunLog("InstallSdlPlatform", error, true);
         return 1;
     }
     InstallAudioLayer(OpenALAudioLayer(options.headless));
@@ -124,7 +152,7 @@ int main(int argc, char** argv) {
     SetClockSource(CounterClock);
     SetCloseHook(OnCloseRequest);
     NewGameLevel = options.fromLevel;
-    if (options.headless || options.stepMs > 0 || !script.empty() || options.autoplay) {
+    if (options.headless || options.stepMs > 0 || !options.script.empty() || options.autoplay) {
         HarnessSettings settings;
         settings.headless = options.headless;
         settings.stepMs = options.stepMs;
@@ -132,6 +160,7 @@ int main(int argc, char** argv) {
         settings.autoplayThinkMs = options.autoplayThinkMs;
         settings.autoplayLevels = options.autoplayLevels;
         settings.drawAll = options.drawAll;
+        settings.scriptGiven = !options.script.empty();
         StartHarness(settings, script);
         if (options.headless) SetClockAdvanceListener(RenderAudio);
     }

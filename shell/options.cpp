@@ -1,15 +1,37 @@
 #include "shell/options.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-bool ParseNumber(const std::string& text, double* out) {
+// A virtual frame of at most a second: a headless run renders the sound of
+// every step, so a step of hours would take hours of mixing.
+constexpr double MAX_STEP_MS = 1000;
+constexpr double MAX_THINK_MS = 600000;  // ten minutes between moves
+
+// A finite number within lo..hi, whole when asked; "inf", "nan" and
+// numbers past the range fail, so no later cast can overflow.
+bool ParseNumber(const std::string& text, double lo, double hi, bool whole, double* out) {
     if (text.empty()) return false;
     char* end = nullptr;
-    *out = std::strtod(text.c_str(), &end);
-    return end && *end == 0 && *out >= 0;
+    double n = std::strtod(text.c_str(), &end);
+    if (!end || *end != 0 || !std::isfinite(n) || n < lo || n > hi) return false;
+    if (whole && n != std::floor(n)) return false;
+    *out = n;
+    return true;
+}
+
+// A seed: up to 20 decimal digits within 64 bits.
+bool ParseSeed(const std::string& text, uint64_t* out) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    unsigned long long n = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    *out = n;
+    return true;
 }
 
 bool ParseSize(const std::string& text, int* w, int* h) {
@@ -52,21 +74,21 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
             out->autoplay = true;
         } else if (opt == "--think") {
             if (!value(&v)) return false;
-            if (!ParseNumber(v, &number) || number < 0) {
-                *error = "--think wants a number of milliseconds";
+            if (!ParseNumber(v, 0, MAX_THINK_MS, false, &number)) {
+                *error = "--think wants a number of milliseconds up to 600000";
                 return false;
             }
             out->autoplayThinkMs = number;
         } else if (opt == "--levels") {
             if (!value(&v)) return false;
-            if (!ParseNumber(v, &number) || number < 1 || number > 65 || number != int(number)) {
+            if (!ParseNumber(v, 1, 65, true, &number)) {
                 *error = "--levels wants a level number 1..65";
                 return false;
             }
             out->autoplayLevels = int(number);
         } else if (opt == "--from-level") {
             if (!value(&v)) return false;
-            if (!ParseNumber(v, &number) || number < 1 || number > 65 || number != int(number)) {
+            if (!ParseNumber(v, 1, 65, true, &number)) {
                 *error = "--from-level wants a level number 1..65";
                 return false;
             }
@@ -89,16 +111,15 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
             }
         } else if (opt == "--seed") {
             if (!value(&v)) return false;
-            if (!ParseNumber(v, &number) || number != double(uint64_t(number))) {
-                *error = "--seed wants a whole number";
+            if (!ParseSeed(v, &out->seed)) {
+                *error = "--seed wants a whole number from 0 to 18446744073709551615";
                 return false;
             }
             out->hasSeed = true;
-            out->seed = std::strtoull(v.c_str(), nullptr, 10);
         } else if (opt == "--step") {
             if (!value(&v)) return false;
-            if (!ParseNumber(v, &number) || number <= 0) {
-                *error = "--step wants a number of milliseconds above 0";
+            if (!ParseNumber(v, 0, MAX_STEP_MS, false, &number) || number <= 0) {
+                *error = "--step wants a number of milliseconds above 0, up to 1000";
                 return false;
             }
             out->stepMs = number;

@@ -3,9 +3,11 @@
 // the settings record and the start-up error path.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 
 #include "board/board.h"
+#include "board/game_frame.h"
 #include "bonus/item_status.h"
 #include "bonus/bonus.h"
 #include "bonus/effects.h"
@@ -78,6 +80,17 @@ TEST_F(Shell, LaunchOptions) {
         {{"g", "--from-level", "0"}, false},
         {{"g", "--from-level", "66"}, false},
         {{"g", "--from-level", "2.5"}, false},
+        // Numbers whose cast or use would overflow, or a step that would
+        // make a headless run mix hours of sound per frame.
+        {{"g", "--seed", "1e30"}, false},
+        {{"g", "--seed", "18446744073709551616"}, false},
+        {{"g", "--seed", "18446744073709551615"}, true},
+        {{"g", "--step", "1e308"}, false},
+        {{"g", "--step", "1e9"}, false},
+        {{"g", "--step", "inf"}, false},
+        {{"g", "--step", "1000"}, true},
+        {{"g", "--think", "nan"}, false},
+        {{"g", "--levels", "1e30"}, false},
     };
     for (const Row& r : rows) {
         LaunchOptions o;
@@ -142,7 +155,8 @@ TEST_F(Shell, ScriptParsingNamesTheBadLine) {
     const char* bad[] = {"jump 3",          "wait",           "wait -5",        "until screen lobby",
                          "until level 66",  "until sometime", "move 10",        "press middle",
                          "key F13 down",    "key a sideways", "tap",            "shot",
-                         "close now",       "click 1 2 3"};
+                         "close now",       "click 1 2 3",    "click 2147483647 5",
+                         "move 5 -100001",  "wait 1e308",     "wait nan",       "until idle inf"};
     for (const char* line : bad) {
         std::vector<ScriptCommand> s;
         std::string error;
@@ -173,6 +187,32 @@ TEST_F(Shell, WaitBlocksThenTheScriptRunsOnAndEndsWithAClose) {
     EXPECT_EQ(Input.PointerY, 8);
     EXPECT_TRUE(Input.Buttons[BUTTON_LEFT]);
     EXPECT_TRUE(Input.CloseRequested);
+}
+
+TEST_F(Shell, AScriptWithoutCommandsClosesAtOnce) {
+    for (const char* text : {"", "# only a comment\n\n"}) {
+        std::vector<ScriptCommand> script;
+        std::string error;
+        ASSERT_TRUE(ParseScript(text, &script, &error));
+        HarnessSettings settings;
+        settings.headless = true;
+        settings.stepMs = 10;
+        settings.scriptGiven = true;
+        StartHarness(settings, script);
+        Input.CloseRequested = false;
+        DoEvents();
+        EXPECT_TRUE(Input.CloseRequested) << '"' << text << '"';
+        StopHarness();
+    }
+}
+
+TEST_F(Shell, ADumpOrShotThatCannotBeWrittenFailsWithItsLine) {
+    // A folder that can never be made: its parent is a plain file.
+    ASSERT_TRUE(WriteWholeFile(home + "/plain", {1}));
+    std::string path = home + "/plain/d.json";
+    StartScript("wait 10\ndump " + path + "\n", 10);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(HarnessFailure, "script line 2: cannot write dump " + path);
 }
 
 TEST_F(Shell, ClickAndTapHoldForTwoFrames) {
@@ -214,6 +254,27 @@ TEST_F(Shell, HeadlessFramesAreDrawnOnlyOnTheWayToAShot) {
     EXPECT_TRUE(PixelWorkEnabled);   // waiting for the shot's moment
     for (int i = 0; i < 3; ++i) Frame();
     EXPECT_FALSE(PixelWorkEnabled);   // the shot's frame has been presented
+}
+
+// Numbers at the ends of the 32-bit range, as a bad file or script can
+// bring them, convert and print without undefined behaviour.
+TEST_F(Shell, RoundingTimeTextAndPointerBoxAtTheIntegerLimits) {
+    EXPECT_EQ(RoundHalfEven(1e30), INT32_MAX);
+    EXPECT_EQ(RoundHalfEven(-1e30), INT32_MIN);
+    EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+    EXPECT_EQ(RoundHalfEven(2.5), 2);
+    TimeLeft = 1;
+    for (int32_t limit : {INT32_MAX, INT32_MIN, -1, 0}) {
+        LevelSeconds = limit;
+        EXPECT_EQ(TimeLeftText().rfind("Time Left: ", 0), 0u) << limit;
+    }
+    LevelSeconds = 125;
+    EXPECT_EQ(TimeLeftText(), "Time Left: 02:05");
+    Input.PointerX = INT32_MAX;
+    Input.PointerY = INT32_MAX;
+    Rect r = GetPointerRect();
+    EXPECT_GE(r.right, r.left);
+    EXPECT_GE(r.bottom, r.top);
 }
 
 TEST_F(Shell, StateDumpHasEveryField) {

@@ -38,3 +38,7 @@ set_tests_properties(e2e_autoplay_bonuses PROPERTIES TIMEOUT 600)
 add_test(NAME e2e_shop
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_shop.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_shop PROPERTIES TIMEOUT 600)
+
+add_test(NAME e2e_machine_faults
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_machine_faults.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
+set_tests_properties(e2e_machine_faults PROPERTIES TIMEOUT 600)
