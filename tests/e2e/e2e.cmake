@@ -42,3 +42,10 @@ set_tests_properties(e2e_shop PROPERTIES TIMEOUT 600)
 add_test(NAME e2e_machine_faults
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_machine_faults.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR})
 set_tests_properties(e2e_machine_faults PROPERTIES TIMEOUT 600)
+
+# The kill test with a few cycles; run it by hand with more
+# (tests/e2e/run_kill_test.sh PROGRAM GAME_DIR SAVECHECK 1000).
+add_test(NAME e2e_kill
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_kill_test.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR}
+                 $<TARGET_FILE:savecheck> 10)
+set_tests_properties(e2e_kill PROPERTIES TIMEOUT 600)
