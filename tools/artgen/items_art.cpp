@@ -9,7 +9,7 @@
 #include "board_art.h"
 
 void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, double table, bool rainbow,
-                   double cx, double cy, double r);
+                   double cx, double cy, double r, double clarity = 0);
 void DrawButtonArt(const std::string& gameDir);
 
 namespace {
