@@ -22,11 +22,11 @@ void PaintPlateMaterial(double x, double y, void* user, double out[4]) {
   double g = Grain(stage * 31 + 7, x, y);
   Rgb c{0, 0, 0};
   switch (stage) {
-    case 1: {  // shore: wind-rippled sand with shell grit
+    case 1: {  // shore: damp, wind-rippled sand with shell grit; darker than the gold
       double ripple = 0.5 + 0.5 * std::sin((y + x * 0.35 + n * 40) * 0.16);
-      c = Mix(Hex(0xB08556), Hex(0xE2C494), 0.3 + 0.35 * n + 0.3 * ripple);
-      c = Mix(c, Hex(0xF1DCC0), g > 0.93 ? 0.7 : 0.0);
-      c = Mix(c, Hex(0x8A6440), g < 0.06 ? 0.5 : 0.0);
+      c = Mix(Hex(0x6E5337), Hex(0xA88864), 0.3 + 0.35 * n + 0.3 * ripple);
+      c = Mix(c, Hex(0xD8C6A8), g > 0.93 ? 0.6 : 0.0);
+      c = Mix(c, Hex(0x574029), g < 0.06 ? 0.5 : 0.0);
       break;
     }
     case 2: {  // windy cliffs: layered blue slate
