@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "screens_icons.h"
+#include "screens_lesson.h"
 #include "screens_paint.h"
 #include "screens_parts.h"
 #include "screens_scene.h"
@@ -27,17 +28,24 @@ void HelpBackdrop(Canvas& c, int page) {
   cairo_stroke(cr);
 }
 
+// The Matches page's lesson: four columns of the board; two blue jewels stand
+// on a diagonal (each half a cell lower than the one before, one column to
+// the right) and the swap brings the third down from the next column, so the
+// three stand in a straight line along that diagonal.
+const PieceCell kDiagonalLessonCells[] = {
+    {0, 0, 3, false}, {0, 1, 1, false}, {0, 2, 2, false},
+    {1, 0, 6, false}, {1, 1, 1, false}, {1, 2, 9, false},
+    {2, 0, 7, false}, {2, 1, 4, false}, {2, 2, 8, false},
+    {3, 0, 16, false}, {3, 1, 1, false}, {3, 2, 10, false},
+};
+const SwapLesson kDiagonalLesson = {kDiagonalLessonCells, 12, {0, 1}, {2, 2}, {3, 1}, {2, 2}, 0.45};
+
 void PaintHelpPicture(Canvas& c, int page) {
   HelpBackdrop(c, page);
   cairo_t* cr = c.cr;
   switch (page) {
-    case 1:  // Matches: a swap lines up three jewels
-      for (int i = 0; i < 4; ++i) HexTile(cr, 44 + i * 56, 140 + (i % 2) * 28, 34, false);
-      Jewel(cr, 44, 140, 24, 0xE02030);
-      Jewel(cr, 100, 168, 24, 0xE02030);
-      Jewel(cr, 156, 140, 24, 0x30A0F0);
-      Jewel(cr, 212, 168, 24, 0xE02030);
-      SwapArrow(cr, 156, 100, 212, 130);
+    case 1:  // Matches: a swap completes a diagonal line of three
+      PaintSwapLesson(c, kDiagonalLesson, PiecePlace{51.7, 53.8, 1.06});
       break;
     case 2: {  // Golden Tiles
       const double xs[7] = {70, 128, 186, 70, 128, 186, 128}, ys[7] = {90, 60, 90, 156, 126, 156, 192};

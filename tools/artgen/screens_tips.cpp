@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 #include "screens_icons.h"
+#include "screens_lesson.h"
 #include "screens_paint.h"
 #include "screens_parts.h"
 
@@ -174,17 +175,22 @@ void PaintCheckMark(Canvas& c) {
   cairo_pattern_destroy(g);
 }
 
+// The first tip's lesson: three columns of the board; two hearts stand one
+// above the other in the middle column and the swap brings the third down
+// from the right-hand column, so the three stand in a straight column.
+const PieceCell kColumnLessonCells[] = {
+    {1, 0, 2, false}, {1, 1, 6, false}, {1, 2, 9, false},
+    {2, 0, 4, false}, {2, 1, 4, false}, {2, 2, 1, false},
+    {3, 0, 7, false}, {3, 1, 3, false}, {3, 2, 4, false},
+};
+const SwapLesson kColumnLesson = {kColumnLessonCells, 9, {2, 0}, {2, 2}, {3, 2}, {2, 2}, 0.45};
+
 // Illustrations: 1 a swap that lines up three jewels, 2 tiles turning to
 // gold, 3 a coloured key.
 void PaintTipIllustration(Canvas& c, int n) {
   cairo_t* cr = c.cr;
   if (n == 1) {
-    for (int i = 0; i < 4; ++i) HexTile(cr, 44 + i * 56, 150 + (i % 2) * 28, 34, false);
-    Jewel(cr, 44, 150, 24, 0xE02030);
-    Jewel(cr, 100, 178, 24, 0xE02030);
-    Jewel(cr, 156, 150, 24, 0x30A0F0);
-    Jewel(cr, 212, 178, 24, 0xE02030);
-    SwapArrow(cr, 156, 112, 212, 140);
+    PaintSwapLesson(c, kColumnLesson, PiecePlace{13.8, 44.7, 1.19});
   } else if (n == 2) {
     const double xs[5] = {50, 128, 206, 89, 167}, ys[5] = {100, 100, 100, 168, 168};
     for (int i = 0; i < 5; ++i) HexTile(cr, xs[i], ys[i], 44, i != 2);
