@@ -3,15 +3,7 @@
 // scales), for the pictures that teach the rules.
 #pragma once
 #include "canvas.h"
-
-// One cell of a piece. Columns and rows are the board's: even columns stand
-// half a row higher than odd ones, so (col, row) lies at level units
-// (48 col, 56 row + 28 if col is odd).
-struct PieceCell {
-  int col, row;
-  int kind;   // jewel kind 1..16, or 0 for an empty tile
-  bool gold;  // the tile has turned to gold
-};
+#include "swap_lessons.h"
 
 // Where a piece lands on the canvas: the canvas point of level point (0, 0)
 // and the canvas pixels per level unit (the board shows 1.5 at 1280 x 1024).

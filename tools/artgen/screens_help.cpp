@@ -28,18 +28,6 @@ void HelpBackdrop(Canvas& c, int page) {
   cairo_stroke(cr);
 }
 
-// The Matches page's lesson: four columns of the board; two blue jewels stand
-// on a diagonal (each half a cell lower than the one before, one column to
-// the right) and the swap brings the third down from the next column, so the
-// three stand in a straight line along that diagonal.
-const PieceCell kDiagonalLessonCells[] = {
-    {0, 0, 3, false}, {0, 1, 1, false}, {0, 2, 2, false},
-    {1, 0, 6, false}, {1, 1, 1, false}, {1, 2, 9, false},
-    {2, 0, 7, false}, {2, 1, 4, false}, {2, 2, 8, false},
-    {3, 0, 16, false}, {3, 1, 1, false}, {3, 2, 10, false},
-};
-const SwapLesson kDiagonalLesson = {kDiagonalLessonCells, 12, {0, 1}, {2, 2}, {3, 1}, {2, 2}, 0.45};
-
 void PaintHelpPicture(Canvas& c, int page) {
   HelpBackdrop(c, page);
   cairo_t* cr = c.cr;

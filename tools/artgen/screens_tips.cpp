@@ -175,16 +175,6 @@ void PaintCheckMark(Canvas& c) {
   cairo_pattern_destroy(g);
 }
 
-// The first tip's lesson: three columns of the board; two hearts stand one
-// above the other in the middle column and the swap brings the third down
-// from the right-hand column, so the three stand in a straight column.
-const PieceCell kColumnLessonCells[] = {
-    {1, 0, 2, false}, {1, 1, 6, false}, {1, 2, 9, false},
-    {2, 0, 4, false}, {2, 1, 4, false}, {2, 2, 1, false},
-    {3, 0, 7, false}, {3, 1, 3, false}, {3, 2, 4, false},
-};
-const SwapLesson kColumnLesson = {kColumnLessonCells, 9, {2, 0}, {2, 2}, {3, 2}, {2, 2}, 0.45};
-
 // Illustrations: 1 a swap that lines up three jewels, 2 tiles turning to
 // gold, 3 a coloured key.
 void PaintTipIllustration(Canvas& c, int n) {
