@@ -180,7 +180,7 @@ void PaintCheckMark(Canvas& c) {
 void PaintTipIllustration(Canvas& c, int n) {
   cairo_t* cr = c.cr;
   if (n == 1) {
-    PaintSwapLesson(c, kColumnLesson, PiecePlace{13.8, 44.7, 1.19});
+    PaintSwapLesson(c, kColumnLesson, PiecePlace{-5.4, 50.2, 1.39});
   } else if (n == 2) {
     const double xs[5] = {50, 128, 206, 89, 167}, ys[5] = {100, 100, 100, 168, 168};
     for (int i = 0; i < 5; ++i) HexTile(cr, xs[i], ys[i], 44, i != 2);

@@ -27,16 +27,16 @@ struct SwapLesson {
   double bend;  // how far the swap arrow bows out, as a fraction of its length (+ to the left of mover->target)
 };
 
-// The first tip's lesson: three columns; two hearts stand one above the other
-// in the middle column and the swap brings the third in from the right-hand
-// column, so the three stand straight down the column.
+// The first tip's lesson: a cell and its six neighbours; two hearts stand one
+// above the other in the middle column and the swap brings the third in from
+// the right-hand column, so the three stand straight down the column.
 inline constexpr PieceCell kColumnLessonCells[] = {
-    {1, 0, 2, false}, {1, 1, 6, false}, {1, 2, 9, false},
+    {1, 0, 2, false}, {1, 1, 6, false},
     {2, 0, 4, false}, {2, 1, 4, false}, {2, 2, 1, false},
-    {3, 0, 7, false}, {3, 1, 3, false}, {3, 2, 4, false},
+    {3, 0, 7, false}, {3, 1, 4, false},
 };
 inline constexpr SwapLesson kColumnLesson = {
-    kColumnLessonCells, int(std::size(kColumnLessonCells)), {2, 0}, {2, 2}, {3, 2}, {2, 2}, 0.45};
+    kColumnLessonCells, int(std::size(kColumnLessonCells)), {2, 0}, {2, 2}, {3, 1}, {2, 2}, 0.45};
 
 // The Matches page's lesson: four columns; two blue jewels stand on a
 // diagonal (one column to the right and half a cell lower each) and the swap
