@@ -7,3 +7,6 @@
 // Paints the lesson over c: tiles of stage 1, the line marked on them, the
 // jewels, and the swap arrow over all.
 void PaintSwapLesson(Canvas& c, const SwapLesson& lesson, const PiecePlace& at);
+// Paints the same piece just after the swap: the jewels of the line gone and
+// its three tiles turned to gold, glinting.
+void PaintGildedLine(Canvas& c, const SwapLesson& lesson, const PiecePlace& at);

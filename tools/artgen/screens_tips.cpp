@@ -175,16 +175,14 @@ void PaintCheckMark(Canvas& c) {
   cairo_pattern_destroy(g);
 }
 
-// Illustrations: 1 a swap that lines up three jewels, 2 tiles turning to
-// gold, 3 a coloured key.
+// Illustrations: 1 a swap that lines up three jewels, 2 the same line just
+// matched, its tiles turned to gold, 3 a coloured key.
 void PaintTipIllustration(Canvas& c, int n) {
   cairo_t* cr = c.cr;
   if (n == 1) {
     PaintSwapLesson(c, kColumnLesson, PiecePlace{-5.4, 50.2, 1.39});
   } else if (n == 2) {
-    const double xs[5] = {50, 128, 206, 89, 167}, ys[5] = {100, 100, 100, 168, 168};
-    for (int i = 0; i < 5; ++i) HexTile(cr, xs[i], ys[i], 44, i != 2);
-    Sparkles(cr, 902, 20, 60, 216, 150, 14, 3, Hex(0xFFF4C0), 0.9);
+    PaintGildedLine(c, kColumnLesson, PiecePlace{-5.4, 50.2, 1.39});
   } else {
     Glow(cr, 128, 128, 100, Hex(0xFFE080), 0.25);
     KeyIcon(cr, 128, 128, 200, -0.6, 0x30C050);
