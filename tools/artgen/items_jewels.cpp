@@ -69,8 +69,9 @@ std::vector<Pt> Subdivide(const std::vector<Pt>& in) {
 }
 
 // The outline of n round lobes: the union of n circles of radius rho whose
-// centres stand d from the middle, the first straight up, sampled along
-// points rays from the middle (so the facets' fan from the middle still works).
+// centres stand d from the middle, the first straight up, sampled as the
+// farthest reach along each of `points` rays from the middle (so every
+// outline point sees the middle and the facets' fan still works).
 std::vector<Pt> Lobes(int n, double d, double rho, int points) {
   std::vector<Pt> p;
   for (int k = 0; k < points; ++k) {
