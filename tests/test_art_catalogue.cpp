@@ -100,6 +100,97 @@ bool AnchorPoint(Anchor a, double& x, double& y) {
   }
 }
 
+// ---- Lightness, colour-blind colour and outline of a sprite's opaque pixels ----
+
+struct Lab { double L, a, b; };
+
+double Linear(unsigned char c) {
+  double v = c / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+Lab LabOfLinear(double r, double g, double b) {
+  auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+  double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// How a dichromat sees a linear RGB colour (full-severity matrices of the
+// physiological model of Machado, Oliveira and Fernandes, 2009).
+enum Vision { NORMAL, DEUTERANOPIA, PROTANOPIA };
+const double kVisionMatrix[3][3][3] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+    {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}},
+    {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+};
+
+bool Solid(const Picture& p, size_t i) { return p.rgba[i * 4 + 3] > 160; }
+
+// Mean CIELAB colour of the solid pixels as seen with the given vision.
+Lab MeanLab(const Picture& p, Vision v) {
+  Lab sum{0, 0, 0};
+  size_t n = 0;
+  const double(*m)[3] = kVisionMatrix[v];
+  for (size_t i = 0; i < p.rgba.size() / 4; ++i) {
+    if (!Solid(p, i)) continue;
+    double rgb[3] = {Linear(p.rgba[i * 4]), Linear(p.rgba[i * 4 + 1]), Linear(p.rgba[i * 4 + 2])}, seen[3];
+    for (int k = 0; k < 3; ++k)
+      seen[k] = std::clamp(m[k][0] * rgb[0] + m[k][1] * rgb[1] + m[k][2] * rgb[2], 0.0, 1.0);
+    Lab lab = LabOfLinear(seen[0], seen[1], seen[2]);
+    sum.L += lab.L; sum.a += lab.a; sum.b += lab.b;
+    ++n;
+  }
+  return n ? Lab{sum.L / n, sum.a / n, sum.b / n} : Lab{-1000, 0, 0};
+}
+
+double ColourDistance(Lab x, Lab y) { return std::sqrt((x.L - y.L) * (x.L - y.L) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b)); }
+
+// The outline as seen from the solid part's centre: the farthest solid pixel
+// along each of 360 rays, divided by the root mean square of them all, so the
+// size of the sprite does not count.
+std::vector<double> RadialProfile(const Picture& p) {
+  double cx = 0, cy = 0, n = 0;
+  for (int j = 0; j < p.height; ++j)
+    for (int i = 0; i < p.width; ++i)
+      if (Solid(p, size_t(j) * p.width + i)) { cx += i; cy += j; n += 1; }
+  std::vector<double> r(360, 0.0);
+  if (n == 0) return r;
+  cx /= n; cy /= n;
+  double squares = 0;
+  for (int k = 0; k < 360; ++k) {
+    double a = k * M_PI / 180;
+    for (double t = 0; t < p.width; t += 0.5) {
+      int i = int(std::lround(cx + t * std::cos(a))), j = int(std::lround(cy + t * std::sin(a)));
+      if (i < 0 || j < 0 || i >= p.width || j >= p.height) break;
+      if (Solid(p, size_t(j) * p.width + i)) r[k] = t;
+    }
+    squares += r[k] * r[k];
+  }
+  double rms = std::sqrt(squares / 360);
+  for (double& v : r) v = rms > 0 ? v / rms : 0;
+  return r;
+}
+
+// How unlike two outlines are whatever their size and however one is turned:
+// the smallest root-mean-square difference of the profiles over all turns.
+// A disc and an ellipse of 2:3 score 0.135, a disc and a square 0.10, an
+// ellipse and a rhombus of the same proportions 0.105.
+double OutlineDistance(const Picture& x, const Picture& y) {
+  std::vector<double> a = RadialProfile(x), b = RadialProfile(y);
+  double best = 1e9;
+  for (int turn = 0; turn < 360; ++turn) {
+    double squares = 0;
+    for (int k = 0; k < 360; ++k) {
+      double d = a[k] - b[(k + turn) % 360];
+      squares += d * d;
+    }
+    best = std::min(best, std::sqrt(squares / 360));
+  }
+  return best;
+}
+
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -186,6 +277,41 @@ TEST(ArtCatalogue, JewelSilhouettesDifferPairwise) {
       if (iou > worst) { worst = iou; worstPair = std::string(jewels[a]) + " / " + jewels[b]; }
     }
   EXPECT_LT(worst, 0.85) << "closest silhouettes: " << worstPair;
+}
+
+TEST(ArtCatalogue, EveryStagePlateStandsApartFromTheGoldTileInLightness) {
+  // A tile that has turned to gold must show it to every eye, in greyscale
+  // too: 15 L* is about one step of a seven-step grey scale from black to
+  // white, the least that reads at a glance across a textured tile.
+  Picture gold;
+  ASSERT_TRUE(Load(kGameDir + "/256/backcells/gold-normal.png", gold));
+  double goldL = MeanLab(gold, NORMAL).L;
+  for (int stage = 1; stage <= 7; ++stage) {
+    Picture plate;
+    ASSERT_TRUE(Load(kGameDir + "/256/anime/pf" + std::to_string(stage) + ".png", plate)) << stage;
+    double plateL = MeanLab(plate, NORMAL).L;
+    EXPECT_GE(std::fabs(plateL - goldL), 15) << "stage " << stage << ": plate L* " << plateL << ", gold L* " << goldL;
+  }
+}
+
+TEST(ArtCatalogue, JewelsOfOneHueToAColourBlindEyeDifferInLightnessAndOutline) {
+  // Pairs a red-green colour-blind player sees in one hue (olive, or near
+  // white): kinds 3 and 12, kinds 5 and 16. Lightness and the dichromat's
+  // colour must differ by a grey step (15, see the plates above); the
+  // outlines by more than a disc differs from an ellipse of 2:3 (0.135), so
+  // a pair never differs only in proportions or in which way it leans.
+  struct Pair { const char* a; const char* b; };
+  const Pair pairs[] = {{"amber5", "red5"}, {"diam2", "white-gem2"}};
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.a) + " / " + pair.b);
+    Picture a, b;
+    ASSERT_TRUE(Load(kGameDir + "/256/" + pair.a + ".png", a));
+    ASSERT_TRUE(Load(kGameDir + "/256/" + pair.b + ".png", b));
+    EXPECT_GE(std::fabs(MeanLab(a, NORMAL).L - MeanLab(b, NORMAL).L), 15);
+    for (Vision v : {DEUTERANOPIA, PROTANOPIA})
+      EXPECT_GE(ColourDistance(MeanLab(a, v), MeanLab(b, v)), 15) << (v == DEUTERANOPIA ? "deuteranopia" : "protanopia");
+    EXPECT_GT(OutlineDistance(a, b), 0.15);
+  }
 }
 
 TEST(ArtCatalogue, GenerationIsDeterministic) {

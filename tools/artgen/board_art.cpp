@@ -22,11 +22,11 @@ void PaintPlateMaterial(double x, double y, void* user, double out[4]) {
   double g = Grain(stage * 31 + 7, x, y);
   Rgb c{0, 0, 0};
   switch (stage) {
-    case 1: {  // shore: wind-rippled sand with shell grit
+    case 1: {  // shore: damp, wind-rippled sand with shell grit; darker than the gold
       double ripple = 0.5 + 0.5 * std::sin((y + x * 0.35 + n * 40) * 0.16);
-      c = Mix(Hex(0xB08556), Hex(0xE2C494), 0.3 + 0.35 * n + 0.3 * ripple);
-      c = Mix(c, Hex(0xF1DCC0), g > 0.93 ? 0.7 : 0.0);
-      c = Mix(c, Hex(0x8A6440), g < 0.06 ? 0.5 : 0.0);
+      c = Mix(Hex(0x6E5337), Hex(0xA88864), 0.3 + 0.35 * n + 0.3 * ripple);
+      c = Mix(c, Hex(0xD8C6A8), g > 0.93 ? 0.6 : 0.0);
+      c = Mix(c, Hex(0x574029), g < 0.06 ? 0.5 : 0.0);
       break;
     }
     case 2: {  // windy cliffs: layered blue slate
@@ -137,24 +137,6 @@ void DrawTileShadow(Canvas& c, double cx, double cy, double r) {
   cairo_path_destroy(path);
 }
 
-void DrawPlate(Canvas& c, int stage) {
-  cairo_t* cr = c.cr;
-  DrawTileShadow(c, kPlateCX, kPlateCY, kTileR);
-  cairo_save(cr);
-  HexPath(cr, kPlateCX, kPlateCY, kTileR);
-  cairo_clip(cr);
-  PlateMaterial m{stage};
-  PaintPixels(c, PaintPlateMaterial, &m);
-  DrawBrushStrokes(cr, PaintPlateMaterial, &m, 900 + stage * 10, 260, kPlateCX, kPlateCY, kTileR);
-  DrawVignette(cr, kPlateCX, kPlateCY, kTileR, stage == 7 ? 0.28 : 0.38);
-  cairo_restore(cr);
-  DrawHexBevel(cr, kPlateCX, kPlateCY, kTileR, 9, 1.0);
-  HexPath(cr, kPlateCX, kPlateCY, kTileR - 0.8);
-  cairo_set_source_rgba(cr, 0.08, 0.04, 0.02, 0.8);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-}
-
 struct GoldParams { double bright; double cx, cy; };
 
 // Hammered gold: warm, slightly mottled, with a faint compass-rose emboss.
@@ -184,38 +166,6 @@ void DrawShineBand(cairo_t* cr, double cx, double cy, double r, double shine) {
   HexPath(cr, cx, cy, r);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-}
-
-void DrawRim(Canvas& c) {
-  cairo_t* cr = c.cr;
-  HexPath(cr, kRimCX, kRimCY, kRimR);
-  cairo_path_t* path = cairo_copy_path(cr);
-  cairo_new_path(cr);
-  SoftShadowOfPath(c, path, 0, 2, 10, 0.8);
-  cairo_path_destroy(path);
-  cairo_save(cr);
-  HexPath(cr, kRimCX, kRimCY, kRimR);
-  cairo_clip(cr);
-  struct Wood { static void Paint(double x, double y, void*, double o[4]) {
-    double grain = std::sin(y * 0.2 + ArtFbm(808, x / 60, y / 10, 4) * 8);
-    Rgb c = Mix(Hex(0x2A170B), Hex(0x5A3519), 0.45 + 0.3 * grain + 0.2 * ArtNoise(809, x * 0.8, y * 0.8));
-    o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = 1;
-  } };
-  PaintPixels(c, Wood::Paint, nullptr);
-  cairo_restore(cr);
-  // Brass inlay on the line halfway between neighbouring cells; a dark edge outside it.
-  HexPath(cr, kRimCX, kRimCY, kRimInlayR);
-  cairo_set_source_rgba(cr, 0.25, 0.13, 0.03, 0.9);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  HexPath(cr, kRimCX, kRimCY, kRimInlayR);
-  cairo_set_source_rgba(cr, 0.88, 0.66, 0.28, 0.95);
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  HexPath(cr, kRimCX, kRimCY, kRimR - 0.8);
-  cairo_set_source_rgba(cr, 0.08, 0.04, 0.0, 0.9);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
 }
 
 void DrawOverlay(Canvas& c) {
@@ -307,6 +257,56 @@ void SaveFresh(const std::string& gameDir, const std::string& name, void (*draw)
 }
 
 }  // namespace
+
+void DrawPlate(Canvas& c, int stage) {
+  cairo_t* cr = c.cr;
+  DrawTileShadow(c, kPlateCX, kPlateCY, kTileR);
+  cairo_save(cr);
+  HexPath(cr, kPlateCX, kPlateCY, kTileR);
+  cairo_clip(cr);
+  PlateMaterial m{stage};
+  PaintPixels(c, PaintPlateMaterial, &m);
+  DrawBrushStrokes(cr, PaintPlateMaterial, &m, 900 + stage * 10, 260, kPlateCX, kPlateCY, kTileR);
+  DrawVignette(cr, kPlateCX, kPlateCY, kTileR, stage == 7 ? 0.28 : 0.38);
+  cairo_restore(cr);
+  DrawHexBevel(cr, kPlateCX, kPlateCY, kTileR, 9, 1.0);
+  HexPath(cr, kPlateCX, kPlateCY, kTileR - 0.8);
+  cairo_set_source_rgba(cr, 0.08, 0.04, 0.02, 0.8);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
+
+void DrawRim(Canvas& c) {
+  cairo_t* cr = c.cr;
+  HexPath(cr, kRimCX, kRimCY, kRimR);
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_new_path(cr);
+  SoftShadowOfPath(c, path, 0, 2, 10, 0.8);
+  cairo_path_destroy(path);
+  cairo_save(cr);
+  HexPath(cr, kRimCX, kRimCY, kRimR);
+  cairo_clip(cr);
+  struct Wood { static void Paint(double x, double y, void*, double o[4]) {
+    double grain = std::sin(y * 0.2 + ArtFbm(808, x / 60, y / 10, 4) * 8);
+    Rgb c = Mix(Hex(0x2A170B), Hex(0x5A3519), 0.45 + 0.3 * grain + 0.2 * ArtNoise(809, x * 0.8, y * 0.8));
+    o[0] = c.r; o[1] = c.g; o[2] = c.b; o[3] = 1;
+  } };
+  PaintPixels(c, Wood::Paint, nullptr);
+  cairo_restore(cr);
+  // Brass inlay on the line halfway between neighbouring cells; a dark edge outside it.
+  HexPath(cr, kRimCX, kRimCY, kRimInlayR);
+  cairo_set_source_rgba(cr, 0.25, 0.13, 0.03, 0.9);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  HexPath(cr, kRimCX, kRimCY, kRimInlayR);
+  cairo_set_source_rgba(cr, 0.88, 0.66, 0.28, 0.95);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  HexPath(cr, kRimCX, kRimCY, kRimR - 0.8);
+  cairo_set_source_rgba(cr, 0.08, 0.04, 0.0, 0.9);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
 
 void DrawGoldTile(Canvas& c, double cx, double cy, double bright, double shine) {
   cairo_t* cr = c.cr;

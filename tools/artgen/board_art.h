@@ -16,12 +16,18 @@ constexpr double kPlateCX = 110.0, kPlateCY = 92.0;                 // plates: d
 constexpr double kGoldCX = 0.4775 * 256, kGoldCY = 0.475 * 256;     // anchored gold tiles
 constexpr double kOverlayCX = 0.4375 * 256, kOverlayCY = 0.375 * 256;
 constexpr double kRimCX = 0.433 * 256, kRimCY = 0.375 * 256;
+constexpr double kJewelR = 84.0;   // radius of a jewel in its item texture
 constexpr double kTileR = 105.0;   // circumradius of a tile hexagon in tile texels
 constexpr double kRimR = 110.0;    // in rim texels (the rim is drawn 1.22 times larger); copies overlap
 // The brass inlay runs at the apothem of a cell (28 level units = 42 design pixels =
 // 91.9 rim texels), so neighbouring copies lay it on the same line: one lattice.
 constexpr double kRimInlayR = 91.9 * 2 / 1.7320508;
 
+// Draws stage 1..7's plain tile (the plate) with its centre at (kPlateCX, kPlateCY).
+void DrawPlate(Canvas& c, int stage);
+// Draws the wooden rim piece with its centre at (kRimCX, kRimCY); copies laid on every
+// cell overlap into the lattice between the tiles.
+void DrawRim(Canvas& c);
 // Draws the gold tile (the finished state of a cell) centred at (cx, cy); bright
 // lifts it toward white gold, shine in 0..1 places a sweeping highlight band
 // (negative: none).

@@ -9,7 +9,7 @@
 #include "board_art.h"
 
 void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, double table, bool rainbow,
-                   double cx, double cy, double r);
+                   double cx, double cy, double r, double clarity = 0);
 void DrawButtonArt(const std::string& gameDir);
 
 namespace {
@@ -653,7 +653,7 @@ const unsigned kKeyColours[10] = {0xE53030, 0xFF8C1A, 0xFFD820, 0xA8E040, 0x2EAE
 void DrawItemArt(const std::string& gameDir) {
   for (int kind = 1; kind <= 16; ++kind) {
     Canvas c = NewCanvas(256, 256);
-    DrawJewel(c, kind, X, Y, 84);
+    DrawJewel(c, kind, X, Y, kJewelR);
     SaveImage(c, gameDir, std::string("256/") + kJewelFiles[kind - 1]);
     FreeCanvas(c);
   }

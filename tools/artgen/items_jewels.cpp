@@ -1,5 +1,6 @@
 // The sixteen jewel kinds: each its own cut, silhouette and hue, so that they
 // are told apart by shape alone (a greyscale board stays playable).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -16,31 +17,34 @@ struct JewelLook {
   unsigned colour;  // body hue
   CutStyle cut;
   double table;     // size of the flat top as a fraction of the outline
+  double clarity;   // 0 = a deep stone that darkens away from the light, 1 = a clear one that stays bright
 };
 
 enum Shape {
   SH_ROUND, SH_OCTAGON, SH_OVAL, SH_HEART, SH_RHOMBUS, SH_HEXAGON, SH_TEARDROP, SH_STAR,
-  SH_CUSHION, SH_TRIANGLE, SH_SQUARE, SH_MARQUISE, SH_TRAPEZOID, SH_SHIELD, SH_PENTAGON, SH_BAGUETTE
+  SH_CUSHION, SH_TRIANGLE, SH_SQUARE, SH_QUATREFOIL, SH_TRAPEZOID, SH_SHIELD, SH_PENTAGON, SH_TREFOIL
 };
 
-// Kinds 1..16 in catalogue order.
+// Kinds 1..16 in catalogue order. Pairs that a red-green colour-blind eye
+// sees in one hue are kept apart by outline and by lightness: the amber oval
+// and the dark crimson four-leaf, the ice-blue rhombus and the bright white trefoil.
 const JewelLook kLooks[16] = {
-    {SH_ROUND, 0x2F6BFF, CUT_BRILLIANT, 0.50},    // blue1-new
-    {SH_OCTAGON, 0x17B04C, CUT_STEP, 0.45},       // GREEN2
-    {SH_OVAL, 0xFF8A1A, CUT_BRILLIANT, 0.50},     // amber5
-    {SH_HEART, 0xE8202A, CUT_BRILLIANT, 0.48},    // rub3
-    {SH_RHOMBUS, 0xB8F0FF, CUT_BRILLIANT, 0.45},  // diam2
-    {SH_HEXAGON, 0xFFD21A, CUT_STEP, 0.45},       // crystal-yellow2d
-    {SH_TEARDROP, 0x9B3DE0, CUT_BRILLIANT, 0.48}, // onea2
-    {SH_STAR, 0xFF5FB8, CUT_BRILLIANT, 0.50},     // star2
-    {SH_CUSHION, 0x10B8AE, CUT_BRILLIANT, 0.52},  // cirk3
-    {SH_TRIANGLE, 0x9BE22A, CUT_BRILLIANT, 0.45}, // gems
-    {SH_SQUARE, 0x2438B0, CUT_BRILLIANT, 0.45},   // bluegem2
-    {SH_MARQUISE, 0xB0103C, CUT_BRILLIANT, 0.45}, // red5
-    {SH_TRAPEZOID, 0xA8621E, CUT_STEP, 0.45},     // amberstone
-    {SH_SHIELD, 0x4FC8FF, CUT_BRILLIANT, 0.48},   // blue-gem2
-    {SH_PENTAGON, 0xD9AE78, CUT_BRILLIANT, 0.48}, // tan-gem
-    {SH_BAGUETTE, 0xEDE2FF, CUT_STEP, 0.40},      // white-gem2
+    {SH_ROUND, 0x2F6BFF, CUT_BRILLIANT, 0.50, 0},       // blue1-new
+    {SH_OCTAGON, 0x17B04C, CUT_STEP, 0.45, 0},          // GREEN2
+    {SH_OVAL, 0xFF8A1A, CUT_BRILLIANT, 0.50, 0},        // amber5
+    {SH_HEART, 0xE8202A, CUT_BRILLIANT, 0.48, 0},       // rub3
+    {SH_RHOMBUS, 0xA8E4F8, CUT_BRILLIANT, 0.45, 0},     // diam2
+    {SH_HEXAGON, 0xFFD21A, CUT_STEP, 0.45, 0},          // crystal-yellow2d
+    {SH_TEARDROP, 0x9B3DE0, CUT_BRILLIANT, 0.48, 0},    // onea2
+    {SH_STAR, 0xFF5FB8, CUT_BRILLIANT, 0.50, 0},        // star2
+    {SH_CUSHION, 0x10B8AE, CUT_BRILLIANT, 0.52, 0},     // cirk3
+    {SH_TRIANGLE, 0x9BE22A, CUT_BRILLIANT, 0.45, 0},    // gems
+    {SH_SQUARE, 0x2438B0, CUT_BRILLIANT, 0.45, 0},      // bluegem2
+    {SH_QUATREFOIL, 0xB0103C, CUT_BRILLIANT, 0.45, 0},  // red5
+    {SH_TRAPEZOID, 0xA8621E, CUT_STEP, 0.45, 0},        // amberstone
+    {SH_SHIELD, 0x4FC8FF, CUT_BRILLIANT, 0.48, 0},      // blue-gem2
+    {SH_PENTAGON, 0xD9AE78, CUT_BRILLIANT, 0.48, 0},    // tan-gem
+    {SH_TREFOIL, 0xF2F4FF, CUT_BRILLIANT, 0.50, 0.9},   // white-gem2
 };
 
 std::vector<Pt> Regular(int n, double radius, double startDeg) {
@@ -62,6 +66,24 @@ std::vector<Pt> Subdivide(const std::vector<Pt>& in) {
     out.push_back({(a.x + b.x) / 2, (a.y + b.y) / 2});
   }
   return out;
+}
+
+// The outline of n round lobes: the union of n circles of radius rho whose
+// centres stand d from the middle, the first straight up, sampled as the
+// farthest reach along each of `points` rays from the middle (so every
+// outline point sees the middle and the facets' fan still works).
+std::vector<Pt> Lobes(int n, double d, double rho, int points) {
+  std::vector<Pt> p;
+  for (int k = 0; k < points; ++k) {
+    double a = -M_PI / 2 + k * 2 * M_PI / points, ux = std::cos(a), uy = std::sin(a), reach = 0;
+    for (int lobe = 0; lobe < n; ++lobe) {
+      double b = -M_PI / 2 + lobe * 2 * M_PI / n, cx = d * std::cos(b), cy = d * std::sin(b);
+      double along = ux * cx + uy * cy, miss = cx * cx + cy * cy - along * along;
+      if (miss <= rho * rho) reach = std::max(reach, along + std::sqrt(rho * rho - miss));
+    }
+    p.push_back({reach * ux, reach * uy});
+  }
+  return p;
 }
 
 std::vector<Pt> Outline(int shape) {
@@ -105,14 +127,7 @@ std::vector<Pt> Outline(int shape) {
       return p;
     case SH_TRIANGLE: return Subdivide(Regular(3, 1.05, -90));
     case SH_SQUARE: return Subdivide({{-0.74, -0.74}, {0.74, -0.74}, {0.74, 0.74}, {-0.74, 0.74}});
-    case SH_MARQUISE:
-      for (int k = 0; k < 16; ++k) {
-        double t = k * M_PI / 8, s = std::sin(t);
-        double x = std::cos(t), y = 0.5 * std::copysign(std::pow(std::fabs(s), 0.75), s);
-        double a = -0.6;  // tilted, so it is never mistaken for the oval
-        p.push_back({x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a)});
-      }
-      return p;
+    case SH_QUATREFOIL: return Lobes(4, 0.58, 0.42, 32);
     case SH_TRAPEZOID: return Subdivide({{-0.95, -0.62}, {0.95, -0.62}, {0.45, 0.72}, {-0.45, 0.72}});
     case SH_SHIELD:
       p = {{-0.8, -0.82}, {-0.4, -0.88}, {0.0, -0.92}, {0.4, -0.88}, {0.8, -0.82}};
@@ -120,7 +135,7 @@ std::vector<Pt> Outline(int shape) {
       for (int k = 5; k >= 1; --k) { double t = k / 6.0; p.push_back({-0.8 * (1 - t * t), -0.82 + 1.82 * std::pow(t, 1.2)}); }
       return p;
     case SH_PENTAGON: return Subdivide(Regular(5, 1.0, -90));
-    default: return Subdivide({{-0.46, -0.98}, {0.46, -0.98}, {0.46, 0.98}, {-0.46, 0.98}});
+    default: return Lobes(3, 0.52, 0.52, 36);  // SH_TREFOIL
   }
 }
 
@@ -144,7 +159,9 @@ double FacetLight(double dx, double dy) {
   return (-(dx / len) * 0.6 - (dy / len) * 0.8);
 }
 
-Rgb FacetColour(Rgb base, double light, double jitter, bool rainbow, double angle) {
+// Colour of a facet of the given light (-1..1); a clear stone (clarity toward 1)
+// keeps its shadowed facets bright, as light passes through it.
+Rgb FacetColour(Rgb base, double light, double jitter, bool rainbow, double angle, double clarity) {
   if (rainbow) {
     double h = std::fmod(angle / (2 * M_PI) + 1.0, 1.0) * 6;
     int i = int(h);
@@ -152,8 +169,8 @@ Rgb FacetColour(Rgb base, double light, double jitter, bool rainbow, double angl
     Rgb hues[7] = {Hex(0xFF3030), Hex(0xFFA020), Hex(0xFFF040), Hex(0x40E060), Hex(0x30A0FF), Hex(0xA040FF), Hex(0xFF3030)};
     base = Mix(hues[i], hues[i + 1], f);
   }
-  double k = 0.62 + 0.45 * light + 0.22 * (jitter - 0.5);
-  Rgb c = Shade(base, std::max(0.25, k));
+  double k = 0.62 + 0.25 * clarity + 0.45 * (1 - 0.5 * clarity) * light + 0.22 * (jitter - 0.5);
+  Rgb c = Shade(base, std::max(0.25 + 0.5 * clarity, k));
   if (k > 0.95) c = Mix(c, Hex(0xFFFFFF), (k - 0.95) * 1.2);
   return c;
 }
@@ -169,7 +186,7 @@ void DrawTriangle(cairo_t* cr, Pt a, Pt b, Pt c) {
 
 // Draws one jewel; rainbow colours each facet by its angle (the seismic gem).
 void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, double table, bool rainbow,
-                   double cx, double cy, double r) {
+                   double cx, double cy, double r, double clarity) {
   cairo_t* cr = c.cr;
   Rgb base = Hex(colour);
   std::vector<Pt> outline = Outline(shape);
@@ -188,7 +205,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
   cairo_pattern_t* body = cairo_pattern_create_radial(cx - r * 0.2, cy - r * 0.25, r * 0.1, cx, cy, r * 1.05);
   AddStop(body, 0, Mix(base, Hex(0xFFFFFF), 0.35));
   AddStop(body, 0.6, base);
-  AddStop(body, 1, Shade(base, 0.35));
+  AddStop(body, 1, Shade(base, 0.35 + 0.4 * clarity));
   cairo_set_source(cr, body);
   cairo_fill(cr);
   cairo_pattern_destroy(body);
@@ -211,7 +228,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
         double my = (facets[f].a.y + facets[f].b.y + facets[f].c.y) / 3 - cy;
         double light = FacetLight(mx, my) * facets[f].tilt;
         double jitter = (FacetHash(kind, int(i * 3 + f)) & 1023) / 1023.0;
-        Rgb fc = FacetColour(base, light, jitter, rainbow, std::atan2(my, mx));
+        Rgb fc = FacetColour(base, light, jitter, rainbow, std::atan2(my, mx), clarity);
         DrawTriangle(cr, facets[f].a, facets[f].b, facets[f].c);
         SetRgb(cr, fc, 0.82);
         cairo_fill_preserve(cr);
@@ -234,7 +251,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
         double mx = (A.x + B.x) / 2 - cx, my = (A.y + B.y) / 2 - cy;
         double light = FacetLight(mx, my) * (s % 2 ? -0.5 : 1.0);
         double jitter = (FacetHash(kind, int(i + s * 40)) & 1023) / 1023.0;
-        Rgb fc = FacetColour(base, light, jitter * 0.5 + 0.25, rainbow, std::atan2(my, mx));
+        Rgb fc = FacetColour(base, light, jitter * 0.5 + 0.25, rainbow, std::atan2(my, mx), clarity);
         cairo_move_to(cr, A.x, A.y);
         cairo_line_to(cr, B.x, B.y);
         cairo_line_to(cr, C.x, C.y);
@@ -256,7 +273,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
   double tableAlpha = rainbow ? 0.3 : 1.0;  // the seismic gem shows its colours through the table
   AddStop(tp, 0, Mix(base, Hex(0xFFFFFF), 0.55), 0.9 * tableAlpha);
   AddStop(tp, 0.55, base, 0.75 * tableAlpha);
-  AddStop(tp, 1, Shade(base, 0.7), 0.85 * tableAlpha);
+  AddStop(tp, 1, Shade(base, 0.7 + 0.2 * clarity), 0.85 * tableAlpha);
   cairo_set_source(cr, tp);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(tp);
@@ -268,7 +285,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
       Pt m{cx + ox * r, cy + oy * r};
       double ang = std::atan2((a.y + b.y) / 2 - m.y, (a.x + b.x) / 2 - m.x) + M_PI;
       DrawTriangle(cr, m, a, b);
-      SetRgb(cr, FacetColour(base, 0.5 + 0.3 * FacetLight(a.x - m.x, a.y - m.y), 0.5, true, ang), 0.85);
+      SetRgb(cr, FacetColour(base, 0.5 + 0.3 * FacetLight(a.x - m.x, a.y - m.y), 0.5, true, ang, 0), 0.85);
       cairo_fill(cr);
     }
     PolyPath(cr, tablePts, cx, cy, r);
@@ -295,7 +312,7 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
   cairo_restore(cr);  // clip
 
   PolyPath(cr, outline, cx, cy, r);
-  SetRgb(cr, Shade(base, 0.28), 0.95);
+  SetRgb(cr, Shade(base, 0.28 + 0.17 * clarity), 0.95);
   cairo_set_line_width(cr, 3.0);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -309,5 +326,5 @@ void DrawJewelLook(Canvas& c, int kind, int shape, unsigned colour, int cut, dou
 
 void DrawJewel(Canvas& c, int kind, double cx, double cy, double r) {
   const JewelLook& look = kLooks[(kind - 1) & 15];
-  DrawJewelLook(c, kind, look.shape, look.colour, look.cut, look.table, false, cx, cy, r);
+  DrawJewelLook(c, kind, look.shape, look.colour, look.cut, look.table, false, cx, cy, r, look.clarity);
 }

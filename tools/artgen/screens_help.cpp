@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "screens_icons.h"
+#include "screens_lesson.h"
 #include "screens_paint.h"
 #include "screens_parts.h"
 #include "screens_scene.h"
@@ -31,20 +32,12 @@ void PaintHelpPicture(Canvas& c, int page) {
   HelpBackdrop(c, page);
   cairo_t* cr = c.cr;
   switch (page) {
-    case 1:  // Matches: a swap lines up three jewels
-      for (int i = 0; i < 4; ++i) HexTile(cr, 44 + i * 56, 140 + (i % 2) * 28, 34, false);
-      Jewel(cr, 44, 140, 24, 0xE02030);
-      Jewel(cr, 100, 168, 24, 0xE02030);
-      Jewel(cr, 156, 140, 24, 0x30A0F0);
-      Jewel(cr, 212, 168, 24, 0xE02030);
-      SwapArrow(cr, 156, 100, 212, 130);
+    case 1:  // Matches: a swap completes a diagonal line of three
+      PaintSwapLesson(c, kDiagonalLesson, PiecePlace{51.7, 53.8, 1.06});
       break;
-    case 2: {  // Golden Tiles
-      const double xs[7] = {70, 128, 186, 70, 128, 186, 128}, ys[7] = {90, 60, 90, 156, 126, 156, 192};
-      for (int i = 0; i < 7; ++i) HexTile(cr, xs[i], ys[i], 36, i % 3 != 2);
-      Sparkles(cr, 712, 30, 40, 196, 180, 16, 3, Hex(0xFFF4C0), 0.9);
+    case 2:  // Golden Tiles: the first page's line just matched, its tiles turned to gold
+      PaintGildedLine(c, kDiagonalLesson, PiecePlace{51.7, 53.8, 1.06});
       break;
-    }
     case 3:  // Bubbles: a jewel caught in nested bubbles
       HexTile(cr, 128, 132, 70, false);
       Jewel(cr, 128, 132, 34, 0x40C060);

@@ -220,29 +220,73 @@ void BubbleIcon(cairo_t* cr, double cx, double cy, double r) {
   cairo_stroke(cr);
 }
 
-void SwapArrow(cairo_t* cr, double ax, double ay, double bx, double by) {
-  double mx = (ax + bx) / 2, my = (ay + by) / 2 - std::hypot(bx - ax, by - ay) * 0.35;
-  cairo_new_path(cr);
-  cairo_move_to(cr, ax, ay);
-  cairo_curve_to(cr, ax, my, bx, my, bx, by);
-  cairo_set_line_width(cr, 7);
+namespace {
+
+// One arrow head with its tip at (x, y), pointing along (dx, dy).
+void ArrowHead(cairo_t* cr, double x, double y, double dx, double dy, double size) {
+  double len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  double ux = dx / len, uy = dy / len;
+  cairo_move_to(cr, x + ux * size * 0.25, y + uy * size * 0.25);
+  cairo_line_to(cr, x - ux * size - uy * size * 0.75, y - uy * size + ux * size * 0.75);
+  cairo_line_to(cr, x - ux * size + uy * size * 0.75, y - uy * size - ux * size * 0.75);
+  cairo_close_path(cr);
+}
+
+}  // namespace
+
+void SwapArrow(cairo_t* cr, double ax, double ay, double bx, double by, double bend, double width) {
+  double dx = bx - ax, dy = by - ay, len = std::hypot(dx, dy);
+  if (len <= 0) return;
+  // The curve bows to the left of a->b by bend times its length.
+  double nx = dy / len, ny = -dx / len;
+  double c1x = ax + dx * 0.2 + nx * bend * len, c1y = ay + dy * 0.2 + ny * bend * len;
+  double c2x = bx - dx * 0.2 + nx * bend * len, c2y = by - dy * 0.2 + ny * bend * len;
+  double head = width * 2.4;
+  auto path = [&]() {
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax, ay);
+    cairo_curve_to(cr, c1x, c1y, c2x, c2y, bx, by);
+  };
+  auto heads = [&]() {
+    cairo_new_path(cr);
+    ArrowHead(cr, ax, ay, ax - c1x, ay - c1y, head);  // each head points back along its end of the curve
+    ArrowHead(cr, bx, by, bx - c2x, by - c2y, head);
+  };
+  cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
-  cairo_stroke_preserve(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A dark outline under everything, so the arrow reads on jewels and tiles alike.
+  path();
+  cairo_set_line_width(cr, width + 4);
+  cairo_set_source_rgba(cr, 0.08, 0.04, 0.0, 0.85);
+  cairo_stroke(cr);
+  heads();
   cairo_set_line_width(cr, 4);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  path();
+  cairo_set_line_width(cr, width);
   Set(cr, Hex(0xFFF0C0));
   cairo_stroke(cr);
-  for (int end = 0; end < 2; ++end) {
-    double x = end ? bx : ax, y = end ? by : ay;
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y + 4);
-    cairo_line_to(cr, x - 10, y - 12);
-    cairo_line_to(cr, x + 10, y - 12);
-    cairo_close_path(cr);
-    Set(cr, Hex(0xFFF0C0));
-    cairo_fill(cr);
-  }
-  (void)mx;
+  heads();
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void LineMarker(cairo_t* cr, double ax, double ay, double bx, double by, double width) {
+  cairo_save(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
+  cairo_move_to(cr, ax, ay);
+  cairo_line_to(cr, bx, by);
+  cairo_set_line_width(cr, width + 6);
+  cairo_set_source_rgba(cr, 1.0, 0.85, 0.4, 0.45);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, width);
+  cairo_set_source_rgba(cr, 1.0, 0.97, 0.8, 0.6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace scr

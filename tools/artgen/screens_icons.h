@@ -21,7 +21,10 @@ void HourglassIcon(cairo_t* cr, double cx, double cy, double h);
 void LockIcon(cairo_t* cr, double cx, double cy, double size, unsigned rgb);
 // A soap-like bubble of radius r.
 void BubbleIcon(cairo_t* cr, double cx, double cy, double r);
-// A curved double arrow from a to b (the swap of two jewels).
-void SwapArrow(cairo_t* cr, double ax, double ay, double bx, double by);
+// A curved double arrow between a and b (the swap of two jewels), bowed to
+// the left of a->b by bend times its length, with a line width of width.
+void SwapArrow(cairo_t* cr, double ax, double ay, double bx, double by, double bend, double width);
+// A glowing straight bar from a to b, width wide: the line a swap forms.
+void LineMarker(cairo_t* cr, double ax, double ay, double bx, double by, double width);
 
 }  // namespace scr

@@ -6,6 +6,7 @@
 
 #include "canvas.h"
 #include "screens_icons.h"
+#include "screens_lesson.h"
 #include "screens_paint.h"
 #include "screens_parts.h"
 
@@ -174,21 +175,14 @@ void PaintCheckMark(Canvas& c) {
   cairo_pattern_destroy(g);
 }
 
-// Illustrations: 1 a swap that lines up three jewels, 2 tiles turning to
-// gold, 3 a coloured key.
+// Illustrations: 1 a swap that lines up three jewels, 2 the same line just
+// matched, its tiles turned to gold, 3 a coloured key.
 void PaintTipIllustration(Canvas& c, int n) {
   cairo_t* cr = c.cr;
   if (n == 1) {
-    for (int i = 0; i < 4; ++i) HexTile(cr, 44 + i * 56, 150 + (i % 2) * 28, 34, false);
-    Jewel(cr, 44, 150, 24, 0xE02030);
-    Jewel(cr, 100, 178, 24, 0xE02030);
-    Jewel(cr, 156, 150, 24, 0x30A0F0);
-    Jewel(cr, 212, 178, 24, 0xE02030);
-    SwapArrow(cr, 156, 112, 212, 140);
+    PaintSwapLesson(c, kColumnLesson, PiecePlace{-5.4, 50.2, 1.39});
   } else if (n == 2) {
-    const double xs[5] = {50, 128, 206, 89, 167}, ys[5] = {100, 100, 100, 168, 168};
-    for (int i = 0; i < 5; ++i) HexTile(cr, xs[i], ys[i], 44, i != 2);
-    Sparkles(cr, 902, 20, 60, 216, 150, 14, 3, Hex(0xFFF4C0), 0.9);
+    PaintGildedLine(c, kColumnLesson, PiecePlace{-5.4, 50.2, 1.39});
   } else {
     Glow(cr, 128, 128, 100, Hex(0xFFE080), 0.25);
     KeyIcon(cr, 128, 128, 200, -0.6, 0x30C050);
