@@ -486,30 +486,93 @@ Mono Wind() {
     return s;
 }
 
-Mono Birdsong(uint32_t seed, double start, double pitch) {
+// ---- Loop building: every layer repeats with the loop on its own ----
+
+// Adds a voice into a loop at the given time; what runs past the loop's end
+// comes back in at its start, so an event is never cut at the seam.
+void WrapInto(Mono& loop, const Mono& voice, double at, double gain) {
+    if (loop.empty()) return;
+    size_t start = At(at) % loop.size();
+    for (size_t i = 0; i < voice.size(); ++i)
+        loop[(start + i) % loop.size()] += static_cast<float>(voice[i] * gain);
+}
+
+// A sine (shape 0) or soft triangle (shape 1) held through the whole loop
+// with a whole number of cycles, so its end meets its start in phase. No
+// fade at either end: the loop has none.
+Mono LoopTone(double hz, int shape) {
+    Mono s(Samples(kLoopSeconds));
+    double f = LoopHz(hz);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double phase = kTwoPi * f * i / kRate;
+        double v = std::sin(phase);
+        if (shape == 1) v += std::sin(3 * phase) / 9 - std::sin(5 * phase) / 25;
+        s[i] = static_cast<float>(v);
+    }
+    return s;
+}
+
+// A slow level curve that repeats with the loop: cycles whole periods per loop.
+double LoopSwell(double t, int cycles, double phase) { return std::sin(kTwoPi * cycles * t / kLoopSeconds + phase); }
+
+// ---- Ambiences of the forest, the entrance and the night ----
+
+Mono Birdsong(uint32_t seed, double pitch) {
     Noise n(seed);
     Mono s;
     int notes = 3 + static_cast<int>(n.Uniform() * 4);
     for (int k = 0; k < notes; ++k) {
         double f = pitch * (1 + 0.3 * n.Uniform());
-        MixInto(s, Sweep(f, f * (1.3 + 0.3 * n.Uniform()), 0.07, 0.005, 0.04), At(start + k * 0.09), 0.25);
+        MixInto(s, Sweep(f, f * (1.3 + 0.3 * n.Uniform()), 0.07, 0.005, 0.04), At(k * 0.09), 0.25);
     }
     return s;
 }
 
-Mono Forest() {
-    Mono s = Gain(Wind(), 0.35);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
-    MixInto(s, Birdsong(321, 0.5, 2600), 0, 1.0);
-    MixInto(s, Birdsong(322, 2.9, 3400), 0, 0.8);
-    MixInto(s, Birdsong(323, 5.2, 2200), 0, 1.0);
-    MixInto(s, Birdsong(324, 6.9, 3000), 0, 0.7);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
+// A wood pigeon far off: two soft, hollow "hoo" notes.
+Mono Coo() {
+    Mono s;
+    const double notes[][3] = {{0.0, 0.22, 560}, {0.32, 0.45, 530}};  // start, length, pitch
+    for (const auto& note : notes) {
+        Mono hoo = Sweep(note[2], note[2] * 0.93, note[1], 0.06, note[1] * 0.6);
+        MixInto(hoo, Sweep(note[2] * 2, note[2] * 1.86, note[1], 0.06, note[1] * 0.4), 0, 0.15);
+        MixInto(s, hoo, At(note[0]), 0.5);
+    }
+    return s;
+}
+
+// Leaves in a breeze: a rustle that swells and settles twice per loop and
+// never falls silent, over a soft low breath of wind.
+Mono LeafBed() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(361);
+    Biquad leavesLow, leavesHigh, breath;
+    leavesLow.Set(LOWPASS, 4500, 0.7);  // a rustle, not a hiss to the top of the range
+    leavesHigh.Set(HIGHPASS, 1200, 0.7);
+    breath.Set(BANDPASS, 420, 1.0);
+    OnePole flutterSmooth;
+    flutterSmooth.SetCutoff(7);  // the leaves' quick flicker
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        double gust = 0.62 + 0.25 * LoopSwell(t, 2, -1.0) + 0.13 * LoopSwell(t, 5, 0.4);
+        double flutter = 0.55 + std::fabs(flutterSmooth.Low(n.White())) * 9;
+        double rustle = leavesHigh.Run(leavesLow.Run(n.White()));
+        s[i] = static_cast<float>(rustle * gust * flutter * 0.5 + breath.Run(n.White()) * (0.5 + 0.5 * gust));
+    }
     MakeLoop(s, kLoopOverlap);
     return s;
 }
 
-Mono Drips(uint32_t seed, int count, double echo) {
+Mono Forest() {
+    Mono s = Gain(LeafBed(), 0.2);
+    const struct { uint32_t seed; double at, pitch, gain; } birds[] = {
+        {321, 0.5, 2600, 1.0}, {322, 2.9, 3400, 0.8}, {323, 5.2, 2200, 1.0}, {324, 7.6, 3000, 0.7}};
+    for (const auto& b : birds) WrapInto(s, Birdsong(b.seed, b.pitch), b.at, b.gain);
+    WrapInto(s, Coo(), 3.9, 0.3);
+    return s;
+}
+
+// The dry drips of a cave, at random moments of the loop.
+Mono DripVoices(uint32_t seed, int count) {
     Noise n(seed);
     Mono s(Samples(kLoopSeconds + kLoopOverlap));
     for (int k = 0; k < count; ++k) {
@@ -517,38 +580,89 @@ Mono Drips(uint32_t seed, int count, double echo) {
         double hz = 900 + 900 * n.Uniform();
         MixInto(s, Sweep(hz, hz * 2.2, 0.05, 0.001, 0.015), At(at), 0.5);
     }
-    s = Reverb(s, echo, 0.0, 2.5);
+    return s;
+}
+
+Mono Drips(uint32_t seed, int count, double echo) {
+    Mono s = Reverb(DripVoices(seed, count), echo, 0.0, 2.5);
     s.resize(Samples(kLoopSeconds + kLoopOverlap));
     return s;
 }
 
+// The draught at a cave's mouth: a hollow, wandering whistle of air that
+// rises and falls with the loop but never drops out.
+Mono Draught() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(391);
+    Biquad band;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        if (i % 64 == 0) band.Set(BANDPASS, 520 + 200 * LoopSwell(t, 2, 0) + 90 * LoopSwell(t, 3, 1.3), 4);
+        double gust = 0.6 + 0.25 * LoopSwell(t, 2, 0.8) + 0.12 * LoopSwell(t, 5, 2.1);
+        s[i] = static_cast<float>(band.Run(n.White()) * gust);
+    }
+    MakeLoop(s, kLoopOverlap);
+    return s;
+}
+
+// The mouth of a cave: the draught, the cave's low breath and drips whose
+// echoes run on round the loop.
 Mono Entrance() {
-    Mono s = Gain(Wind(), 0.5);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
-    Mono hum = Shape(Sweep(LoopHz(73.4), LoopHz(73.4), kLoopSeconds + kLoopOverlap, 0.5, 1e9, 1),
-                     [](double t) { return 0.2 + 0.05 * std::sin(kTwoPi * t / 4); });
+    Mono s = Gain(Draught(), 0.5);
+    Mono hum = Shape(LoopTone(73.4, 1), [](double t) { return 0.2 + 0.05 * LoopSwell(t, 2, 0); });
     MixInto(s, hum, 0, 0.6);
-    MixInto(s, Drips(331, 3, 0.6), 0, 0.6);
+    WrapInto(s, Reverb(DripVoices(331, 3), 0.6, 2.0, 2.5), 0, 0.6);
+    return s;
+}
+
+// A still night: a faint breath of air that never drops out.
+Mono NightAir() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(371);
+    Biquad band;
+    band.Set(BANDPASS, 520, 1.5);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        s[i] = static_cast<float>(band.Run(n.White()) * (0.8 + 0.2 * LoopSwell(t, 1, 0)));
+    }
+    MakeLoop(s, kLoopOverlap);
+    return s;
+}
+
+// Many crickets far off: a faint trill that swells and ebbs with the loop,
+// so the gaps between the near chirps are never silent.
+Mono DistantChorus() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(381);
+    Biquad band;
+    band.Set(BANDPASS, 4500, 6);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        double trill = std::pow(std::sin(kTwoPi * 14 * t), 2);  // 28 pulses a second
+        s[i] = static_cast<float>(band.Run(n.White()) * trill * (0.7 + 0.3 * LoopSwell(t, 3, 0.5)));
+    }
     MakeLoop(s, kLoopOverlap);
     return s;
 }
 
 Mono Crickets() {
-    Mono s(Samples(kLoopSeconds + kLoopOverlap));
-    for (int c = 0; c < 3; ++c) {
-        double hz = 4300 + 350 * c, rate = 0.55 + 0.17 * c, offset = 0.2 * c;
+    Mono s(Samples(kLoopSeconds));
+    // Each cricket chirps a whole number of times per loop, at a pitch with
+    // a whole number of cycles, so the loop's end leads into its start.
+    const struct { double hz; int chirps; double offset, gain; } crickets[] = {
+        {4300, 15, 0.0, 0.4}, {4650, 11, 0.2, 0.6}, {5000, 9, 0.4, 0.4}};
+    for (const auto& c : crickets) {
+        double period = kLoopSeconds / c.chirps, hz = LoopHz(c.hz);
         for (size_t i = 0; i < s.size(); ++i) {
             double t = i / static_cast<double>(kRate);
-            double cycle = std::fmod(t + offset, rate);
+            double cycle = std::fmod(t + c.offset, period);
             // a chirp: three quick pulses at the start of each cycle
-            double env = cycle < 0.12 ? std::pow(std::sin(3.14159 * std::fmod(cycle, 0.04) / 0.04), 2) : 0;
-            s[i] += static_cast<float>(std::sin(kTwoPi * LoopHz(hz) * t) * env * (c == 1 ? 0.6 : 0.4));
+            double env = cycle < 0.12 ? std::pow(std::sin(3.14159265 * std::fmod(cycle, 0.04) / 0.04), 2) : 0;
+            s[i] += static_cast<float>(std::sin(kTwoPi * hz * t) * env * c.gain);
         }
     }
-    Mono night = Gain(Wind(), 0.15);
-    night.resize(s.size());
-    MixInto(s, night, 0, 1.0);
-    MakeLoop(s, kLoopOverlap);
+    MixInto(s, NightAir(), 0, 0.2);
+    MixInto(s, DistantChorus(), 0, 0.2);
     return s;
 }
 
