@@ -368,10 +368,46 @@ Mono Arpeggio(std::initializer_list<double> notes, double step, double length, d
 
 Mono Life() { return Reverb(Arpeggio({72, 76, 79, 84, 88}, 0.07, 0.8, 0.4), 0.2, 0.6, 1.0); }
 
+// The ground shaking: a deep glide and its overtones. A small speaker cannot
+// play the glide itself, but the ear hears its pitch from the overtones, so
+// they carry the rumble; the glide stays as a sub layer for big speakers.
+Mono Quake(double f0, double f1, double seconds, double subGain) {
+    Mono s(Samples(seconds));
+    Biquad body;
+    body.Set(BANDPASS, 320, 0.6);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        phase += kTwoPi * f0 * std::pow(f1 / f0, t / seconds) / kRate;
+        double overtones = 0;
+        // Spread starting phases keep the overtones from peaking all at once.
+        for (int n = 2; n <= 14; ++n) overtones += std::sin(n * phase + 0.3 * n * n) / std::pow(n, 0.6);
+        double shake = 1 + 0.45 * std::sin(kTwoPi * 9 * t);  // the ground trembling
+        s[i] = static_cast<float>((std::sin(phase) * subGain + body.Run(overtones) * 1.4) * shake *
+                                  AttackDecay(t, 0.05, 0.55));
+    }
+    EdgeFades(s, 0, 0.02);
+    return s;
+}
+
+// Rock grinding on rock: a band of rough noise with cracks in it.
+Mono Grinding(double seconds, uint32_t seed) {
+    Mono s = NoiseBurst(seconds, 1400, 180, 0.04, 0.4, seed);
+    Noise n(seed + 1);
+    double crack = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (n.Uniform() < 0.0006) crack = 1.0;  // a stone gives way
+        crack *= 0.9992;
+        double t = i / static_cast<double>(kRate);
+        s[i] = static_cast<float>(s[i] * (0.45 + crack) * (1 + 0.4 * std::sin(kTwoPi * 9 * t)));
+    }
+    return s;
+}
+
 Mono Resonance() {
-    Mono s = Shape(Sweep(55, 48, 1.6, 0.05, 0.6, 1), [](double t) { return 1 + 0.4 * std::sin(kTwoPi * 9 * t); });
-    MixInto(s, NoiseBurst(1.6, 300, 20, 0.05, 0.4, 181), 0, 0.8);
-    MixInto(s, Sparkle(182, 1200, 6, 0.08, true), At(0.1), 0.6);
+    Mono s = Quake(55, 48, 1.6, 0.7);
+    MixInto(s, Grinding(1.6, 181), 0, 0.7);
+    MixInto(s, Sparkle(182, 1200, 6, 0.08, true), At(0.1), 1.0);
     return s;
 }
 
