@@ -576,8 +576,6 @@ Mono Air(double seconds, double centreHz, double q, double attack, double decay,
     return s;
 }
 
-// bon_treasure keeps its chest lid and its shower of coins (Treasure above).
-
 // A life: the heart beats twice, then a harp runs up.
 Mono LifeHeartAndHarp() {
     Mono s = HeartThud(130, 501);
@@ -685,8 +683,7 @@ Mono KeyPut() {
 Mono KeyRefused() {
     Mono s;
     const double jiggles[] = {0.0, 0.04, 0.075, 0.19, 0.23, 0.265};
-    int k = 0;
-    for (double at : jiggles) MixInto(s, Clink(1500 + 120 * (k % 3), 0.012, 601 + k), At(at), k < 3 ? 0.45 : 0.4), ++k;
+    for (int k = 0; k < 6; ++k) MixInto(s, Clink(1500 + 120 * (k % 3), 0.012, 601 + k), At(jiggles[k]), k < 3 ? 0.45 : 0.4);
     MixInto(s, Thump(170, 100, 0.25, 0.06), At(0.36), 0.8);
     MixInto(s, WoodKnock(180, 608), At(0.36), 0.4);
     return s;
