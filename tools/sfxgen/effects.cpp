@@ -218,12 +218,6 @@ Mono Sparkle(uint32_t seed, double base, int count, double spread, bool rising) 
     return s;
 }
 
-Mono Dull() {
-    Mono s = Thump(180, 90, 0.25, 0.06);
-    MixInto(s, Sweep(220, 200, 0.2, 0.005, 0.07, 2), 0, 0.25);
-    return s;
-}
-
 Mono Explosion(int strength) {
     double len = 0.8 + 0.45 * strength;
     Mono s = NoiseBurst(len, 900 + 500 * strength, 30, 0.003, 0.12 + 0.09 * strength, 50 + strength);
@@ -338,13 +332,6 @@ Mono Creak(double f0, double f1, double seconds) {
     return s;
 }
 
-Mono ShopOpen() {
-    Mono s = Creak(110, 160, 0.45);
-    MixInto(s, Bell(NoteHz(88), 0.9, 0.3, 0.6), At(0.3), 0.6);
-    MixInto(s, Bell(NoteHz(91), 0.9, 0.3, 0.6), At(0.42), 0.5);
-    return s;
-}
-
 Mono ShopClose() {
     Mono s = Creak(160, 105, 0.4);
     MixInto(s, WoodKnock(140, 161), At(0.38), 1.0);
@@ -366,12 +353,46 @@ Mono Arpeggio(std::initializer_list<double> notes, double step, double length, d
     return s;
 }
 
-Mono Life() { return Reverb(Arpeggio({72, 76, 79, 84, 88}, 0.07, 0.8, 0.4), 0.2, 0.6, 1.0); }
+// The ground shaking: a deep glide and its overtones. A small speaker cannot
+// play the glide itself, but the ear hears its pitch from the overtones, so
+// they carry the rumble; the glide stays as a sub layer for big speakers.
+Mono Quake(double f0, double f1, double seconds, double subGain) {
+    Mono s(Samples(seconds));
+    Biquad body;
+    body.Set(BANDPASS, 320, 0.6);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        phase += kTwoPi * f0 * std::pow(f1 / f0, t / seconds) / kRate;
+        double overtones = 0;
+        // Spread starting phases keep the overtones from peaking all at once.
+        for (int n = 2; n <= 14; ++n) overtones += std::sin(n * phase + 0.3 * n * n) / std::pow(n, 0.6);
+        double shake = 1 + 0.45 * std::sin(kTwoPi * 9 * t);  // the ground trembling
+        s[i] = static_cast<float>((std::sin(phase) * subGain + body.Run(overtones) * 1.4) * shake *
+                                  AttackDecay(t, 0.05, 0.55));
+    }
+    EdgeFades(s, 0, 0.02);
+    return s;
+}
+
+// Rock grinding on rock: a band of rough noise with cracks in it.
+Mono Grinding(double seconds, uint32_t seed) {
+    Mono s = NoiseBurst(seconds, 1400, 180, 0.04, 0.4, seed);
+    Noise n(seed + 1);
+    double crack = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (n.Uniform() < 0.0006) crack = 1.0;  // a stone gives way
+        crack *= 0.9992;
+        double t = i / static_cast<double>(kRate);
+        s[i] = static_cast<float>(s[i] * (0.45 + crack) * (1 + 0.4 * std::sin(kTwoPi * 9 * t)));
+    }
+    return s;
+}
 
 Mono Resonance() {
-    Mono s = Shape(Sweep(55, 48, 1.6, 0.05, 0.6, 1), [](double t) { return 1 + 0.4 * std::sin(kTwoPi * 9 * t); });
-    MixInto(s, NoiseBurst(1.6, 300, 20, 0.05, 0.4, 181), 0, 0.8);
-    MixInto(s, Sparkle(182, 1200, 6, 0.08, true), At(0.1), 0.6);
+    Mono s = Quake(55, 48, 1.6, 0.7);
+    MixInto(s, Grinding(1.6, 181), 0, 0.7);
+    MixInto(s, Sparkle(182, 1200, 6, 0.08, true), At(0.1), 1.0);
     return s;
 }
 
@@ -383,14 +404,6 @@ Mono Reshuffle() {
 }
 
 Mono RumChange() { return Sequence({{0.0, Glug(200, 201)}, {0.12, Glug(240, 202)}}); }
-
-Mono Sign() { return Sparkle(211, 1760, 4, 0.05, true); }
-
-Mono Pick() {
-    Mono s = Sweep(700, 1400, 0.12, 0.004, 0.06, 1);
-    MixInto(s, Bell(2093, 0.25, 0.07, 0.5), At(0.06), 0.5);
-    return s;
-}
 
 Mono MenuOver() { return Gain(Bell(2637, 0.12, 0.03, 0.3), 0.8); }
 Mono MenuClick() { return WoodKnock(620, 221); }
@@ -444,6 +457,316 @@ Mono Logo() {
     return Reverb(s, 0.3, 1.0, 1.5);
 }
 
+// ---- Pick-ups and the shop: each event its own voice ----
+//
+// A player tells by ear which bonus he got and what the shop did, so each of
+// these sounds has its own material (glass, metal, wood, breath, string,
+// brass) and its own rhythm, not one bell at different pitches.
+
+// Struck glass: nearly harmonic partials, two close ones beating into a
+// shimmer over a long, clear fundamental.
+Mono Glass(double hz, double seconds, double decay, double attack = 0.0015) {
+    static const double ratio[] = {1.0, 1.0035, 2.005, 3.01, 4.9};
+    static const double amp[] = {0.6, 0.45, 0.2, 0.07, 0.05};
+    static const double life[] = {1.0, 1.0, 0.45, 0.3, 0.12};
+    Mono s(Samples(seconds));
+    for (int p = 0; p < 5; ++p) {
+        double f = hz * ratio[p];
+        if (f > 17000) break;
+        for (size_t i = 0; i < s.size(); ++i) {
+            double t = i / static_cast<double>(kRate);
+            s[i] += static_cast<float>(amp[p] * std::sin(kTwoPi * f * t) * AttackDecay(t, attack, decay * life[p]));
+        }
+    }
+    EdgeFades(s, 0, 0.008);
+    return s;
+}
+
+// A small hard piece of metal struck (a key, a latch, the edge of a coin):
+// a tick and a few high, inharmonic partials that are gone within a blink.
+Mono Clink(double hz, double decay, uint32_t seed) {
+    static const double ratio[] = {1.0, 1.59, 2.37, 3.21, 4.48};
+    Noise n(seed);
+    Mono s(Samples(decay * 6 + 0.01));
+    for (int p = 0; p < 5; ++p) {
+        double f = hz * ratio[p] * (1 + 0.02 * n.White());
+        if (f > 17000) break;
+        double a = 1.0 / (1 + p * 0.5), d = decay / (1 + p * 0.4), phase = kTwoPi * n.Uniform();
+        for (size_t i = 0; i < s.size(); ++i) {
+            double t = i / static_cast<double>(kRate);
+            s[i] += static_cast<float>(a * std::sin(kTwoPi * f * t + phase) * AttackDecay(t, 0.0008, d));
+        }
+    }
+    MixInto(s, NoiseBurst(0.015, 12000, 3000, 0.0005, 0.002, seed + 1), 0, 0.3);
+    EdgeFades(s, 0, 0.005);
+    return s;
+}
+
+// A ringing disc of metal (a gold coin set spinning): a low, full partial
+// set that wobbles as the disc turns.
+Mono Ring(double hz, double seconds, double decay, double wobbleHz) {
+    static const double ratio[] = {1.0, 1.51, 2.14, 2.71, 3.44};
+    static const double amp[] = {0.8, 0.6, 0.4, 0.25, 0.15};
+    Mono s(Samples(seconds));
+    for (int p = 0; p < 5; ++p) {
+        double f = hz * ratio[p];
+        if (f > 17000) break;
+        for (size_t i = 0; i < s.size(); ++i) {
+            double t = i / static_cast<double>(kRate);
+            double wobble = 1 + 0.6 * std::sin(kTwoPi * wobbleHz * t * (1 + 1.5 * t) + p);
+            s[i] += static_cast<float>(amp[p] * std::sin(kTwoPi * f * t) * wobble * AttackDecay(t, 0.002, decay / (1 + 0.5 * p)));
+        }
+    }
+    EdgeFades(s, 0, 0.01);
+    return s;
+}
+
+// A breathy wooden flute note: a soft sine with a little of its octave and
+// the breath of air through it.
+Mono Flute(double hz, double seconds, uint32_t seed) {
+    Mono s(Samples(seconds + 0.1));
+    Noise n(seed);
+    Biquad breath, soft;
+    breath.Set(BANDPASS, hz * 2, 2);
+    soft.Set(LOWPASS, hz * 4, 0.7);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        phase += kTwoPi * hz * (1 + 0.006 * std::sin(kTwoPi * 5 * t) * std::min(1.0, t / 0.15)) / kRate;
+        double v = std::sin(phase) + 0.18 * std::sin(2 * phase) + 0.05 * std::sin(3 * phase);
+        s[i] = static_cast<float>((v + soft.Run(breath.Run(n.White())) * 0.25) * Asr(t, 0.03, seconds, 0.04));
+    }
+    EdgeFades(s, 0, 0.01);
+    return s;
+}
+
+// A beat of the heart, low but with enough overtones to be heard on a
+// small speaker: a soft triangle thud with the knock of the valve in it.
+Mono HeartThud(double hz, uint32_t seed) {
+    Mono s = Sweep(hz * 1.4, hz, 0.16, 0.004, 0.045, 1);
+    MixInto(s, NoiseBurst(0.05, 900, 150, 0.002, 0.012, seed), 0, 0.5);
+    return s;
+}
+
+// A sound and its echoes: copies delay seconds apart, each feedback as loud.
+Mono Echo(const Mono& dry, double delay, double feedback, int repeats) {
+    Mono s = dry;
+    double gain = 1;
+    for (int k = 1; k <= repeats; ++k) MixInto(s, dry, At(k * delay), gain *= feedback);
+    return s;
+}
+
+// A sound played backwards: it swells and stops short.
+Mono Reversed(Mono s) {
+    std::reverse(s.begin(), s.end());
+    EdgeFades(s, 0.005, 0.015);
+    return s;
+}
+
+// A voice with a short fade at its end, for voices that stop while still sounding.
+Mono Faded(Mono s) {
+    EdgeFades(s, 0, 0.02);
+    return s;
+}
+
+// A breath of air or frost: a band of noise that swells and dies away.
+Mono Air(double seconds, double centreHz, double q, double attack, double decay, uint32_t seed) {
+    Mono s = Shape(NoiseBand(seconds, centreHz, q, seed), [=](double t) { return AttackDecay(t, attack, decay); });
+    EdgeFades(s, 0.002, 0.03);
+    return s;
+}
+
+// A life: the heart beats twice, then a harp runs up.
+Mono LifeHeartAndHarp() {
+    Mono s = HeartThud(130, 501);
+    MixInto(s, HeartThud(165, 502), At(0.17), 0.7);
+    const double notes[] = {67, 71, 74, 79, 83};
+    for (int k = 0; k < 5; ++k) {
+        Mono string = Pluck(NoteHz(notes[k]), 0.9, 0.9965, 503 + k);
+        Biquad mellow;  // a harp is plucked with the finger: a soft onset, not a click
+        mellow.Set(LOWPASS, 4500, 0.7);
+        for (float& v : string) v = static_cast<float>(mellow.Run(v));
+        EdgeFades(string, 0.002, 0);
+        MixInto(s, string, At(0.42 + k * 0.06), 0.35);
+    }
+    return Reverb(s, 0.18, 0.5, 1.0);
+}
+
+// The clock: tick, tock, tick, tock, and a cuckoo calls the time.
+Mono ClockCuckoo() {
+    Mono s;
+    for (int k = 0; k < 4; ++k) MixInto(s, k % 2 ? WoodKnock(900, 511 + k) : Tick(2100, 511 + k), At(k * 0.16), 0.8);
+    MixInto(s, Flute(NoteHz(81), 0.14, 521), At(0.7), 0.7);   // cu-
+    MixInto(s, Flute(NoteHz(77), 0.30, 522), At(0.88), 0.7);  // -ckoo
+    return s;
+}
+
+// A blue star: three glass notes run up quickly and shimmer.
+Mono BlueStar() {
+    Mono s;
+    const double notes[] = {91, 95, 98};
+    for (int k = 0; k < 3; ++k) MixInto(s, Glass(NoteHz(notes[k]), 0.7, 0.22), At(k * 0.05), 0.5);
+    MixInto(s, Air(0.6, 9000, 3, 0.05, 0.12, 531), 0, 0.25);
+    return s;
+}
+
+// A gold star: a heavy gold coin dropped on the table; it bounces, quicker
+// and quicker, and is left ringing and wobbling as it settles.
+Mono GoldStar() {
+    Mono s;
+    const double bounces[] = {0.0, 0.11, 0.19, 0.245};
+    for (int k = 0; k < 4; ++k) {
+        MixInto(s, Clink(3100 - 80 * k, 0.012, 541 + k), At(bounces[k]), 0.6 - 0.1 * k);
+        MixInto(s, Ring(NoteHz(79), 0.25, 0.05, 0), At(bounces[k]), 0.5 - 0.08 * k);
+    }
+    MixInto(s, Ring(NoteHz(79), 0.7, 0.25, 9), At(0.28), 0.6);
+    return s;
+}
+
+// The highlight button: two soft sonar pings, one for each pulse of the
+// tiles that light up, each with a small echo.
+Mono SonarPings() {
+    Mono ping = Echo(Sweep(1150, 1100, 0.4, 0.003, 0.09), 0.11, 0.35, 2);
+    return Sequence({{0.0, ping}, {0.32, Gain(ping, 0.7)}});
+}
+
+// A stored bonus flies to its slot: a bubbly pop and a soft pat as it
+// lands in the pouch.
+Mono PopIntoPouch() {
+    Mono s = Sweep(320, 1150, 0.07, 0.002, 0.025);
+    MixInto(s, Sweep(480, 1700, 0.05, 0.002, 0.018), At(0.07), 0.6);
+    MixInto(s, NoiseBurst(0.06, 900, 150, 0.002, 0.015, 551), At(0.15), 0.7);
+    MixInto(s, Thump(220, 140, 0.08, 0.02), At(0.15), 0.5);
+    return s;
+}
+
+// The shop.
+
+// A lock opens: the key turns (two clicks), the shackle springs, the lid
+// creaks up and a bright glass chime rises.
+Mono ShopUnlock() {
+    Mono s = Clink(1300, 0.02, 561);
+    MixInto(s, Clink(1450, 0.02, 562), At(0.07), 0.9);
+    MixInto(s, Clink(2200, 0.03, 563), At(0.17), 0.9);
+    MixInto(s, WoodKnock(420, 564), At(0.17), 0.5);
+    s = Gain(s, 0.4);
+    MixInto(s, Creak(110, 160, 0.35), At(0.2), 0.7);
+    MixInto(s, Glass(NoteHz(88), 0.8, 0.25), At(0.45), 0.6);
+    MixInto(s, Glass(NoteHz(93), 0.9, 0.3), At(0.55), 0.55);
+    return s;
+}
+
+// A lock closes: the lid creaks down, shuts on wood and the latch clicks.
+Mono ShopLock() {
+    Mono s = ShopClose();
+    MixInto(s, Clink(1700, 0.02, 571), At(0.46), 0.3);
+    return s;
+}
+
+// A key is taken up: two small clinks of the key on its ring.
+Mono KeyTake() {
+    Mono s = Clink(3300, 0.05, 581);
+    MixInto(s, Clink(4100, 0.04, 582), At(0.045), 0.7);
+    return s;
+}
+
+// A key is set down: it lands on the wood and bounces once.
+Mono KeyPut() {
+    Mono s = Clink(2500, 0.04, 591);
+    MixInto(s, WoodKnock(300, 592), 0, 0.5);
+    MixInto(s, Clink(2700, 0.03, 593), At(0.11), 0.45);
+    MixInto(s, WoodKnock(330, 594), At(0.11), 0.2);
+    return s;
+}
+
+// The key does not fit: it jiggles in the lock twice, then a dull clunk.
+Mono KeyRefused() {
+    Mono s;
+    const double jiggles[] = {0.0, 0.04, 0.075, 0.19, 0.23, 0.265};
+    for (int k = 0; k < 6; ++k) MixInto(s, Clink(1500 + 120 * (k % 3), 0.012, 601 + k), At(jiggles[k]), k < 3 ? 0.45 : 0.4);
+    MixInto(s, Thump(170, 100, 0.25, 0.06), At(0.36), 0.8);
+    MixInto(s, WoodKnock(180, 608), At(0.36), 0.4);
+    return s;
+}
+
+// The star is refused: a soft glassy note sags and wobbles away.
+Mono StarRefused() {
+    Mono s = Sweep(1250, 620, 0.4, 0.01, 0.2, 1);
+    s = Shape(s, [](double t) { return 0.75 + 0.25 * std::sin(kTwoPi * 13 * t); });
+    MixInto(s, Sweep(1875, 930, 0.4, 0.01, 0.12), 0, 0.2);
+    return s;
+}
+
+// A star is picked up: a quick rising glide with a glint at its top.
+Mono StarTake() {
+    Mono s = Sweep(900, 1900, 0.14, 0.01, 0.09);
+    MixInto(s, Glass(NoteHz(95), 0.35, 0.08), At(0.1), 0.35);
+    return s;
+}
+
+// A star is let go: it swishes back down to its place and lands lightly.
+Mono StarPut() {
+    Mono s;
+    Noise n(611);
+    Biquad band;
+    Mono swish(Samples(0.2));
+    for (size_t i = 0; i < swish.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        if (i % 32 == 0) band.Set(BANDPASS, 6000 * std::pow(0.35, t / 0.2), 3);
+        swish[i] = static_cast<float>(band.Run(n.White()) * std::sin(3.14159265 * t / 0.2));
+    }
+    MixInto(s, swish, 0, 0.6);
+    MixInto(s, Glass(NoteHz(84), 0.25, 0.05), At(0.19), 0.4);
+    return s;
+}
+
+// Stars twinkling: tiny tings of metal high up, at uneven moments, in a
+// breath of air.
+Mono Twinkle() {
+    Mono s = Shape(NoiseBand(1.0, 8000, 2, 622), [](double t) { return 0.08 * std::sin(3.14159265 * t); });
+    Noise n(621);
+    double at = 0;
+    for (int k = 0; k < 9; ++k) {
+        MixInto(s, Clink(4000 + 3000 * n.Uniform(), 0.05, 623 + k), At(at), 0.3);
+        at += 0.04 + 0.08 * n.Uniform();
+    }
+    return s;
+}
+
+// A blue level is bought: an icy glass chord rolls up, with frost in the air.
+Mono BlueLevelUp() {
+    Mono s;
+    const double notes[] = {79, 83, 86, 91};
+    for (int k = 0; k < 4; ++k) MixInto(s, Glass(NoteHz(notes[k]), 1.0, 0.35), At(k * 0.05), 0.4);
+    MixInto(s, Air(0.9, 10000, 4, 0.15, 0.2, 631), 0, 0.1);
+    return Reverb(s, 0.2, 0.5, 1.1);
+}
+
+// A gold level is bought: a short brass call with a gold disc ringing over it.
+Mono GoldLevelUp() {
+    Mono s = Faded(Brass(NoteHz(67), 0.1, 0.02));
+    MixInto(s, Faded(Brass(NoteHz(72), 0.35, 0.02, 0.004)), At(0.12), 1.0);
+    MixInto(s, Faded(Brass(NoteHz(76), 0.35, 0.02, 0.004)), At(0.12), 0.6);
+    MixInto(s, Air(0.7, 7000, 1.5, 0.25, 0.15, 651), At(0.12), 0.12);
+    return Reverb(s, 0.2, 0.6, 1.2);
+}
+
+// A star is taken back: the chord of a bought level played backwards, so
+// it swells and is gone.
+Mono LevelBack() {
+    Mono chord;
+    const double notes[] = {91, 86, 83, 79};
+    for (int k = 0; k < 4; ++k) MixInto(chord, Glass(NoteHz(notes[k]), 0.5, 0.15, 0.012), At(k * 0.03), 0.4);
+    return Reversed(chord);
+}
+
+// The pointer comes over an item: the corner of the parchment flicks.
+Mono ParchmentFlick() {
+    Mono s = NoiseBurst(0.07, 4500, 1400, 0.012, 0.015, 641);
+    MixInto(s, NoiseBurst(0.03, 3000, 900, 0.001, 0.006, 642), At(0.035), 0.4);
+    return s;
+}
+
 // ---- Ambiences: seamless loops ----
 
 constexpr double kLoopSeconds = 8.0, kLoopOverlap = 1.0;
@@ -486,30 +809,93 @@ Mono Wind() {
     return s;
 }
 
-Mono Birdsong(uint32_t seed, double start, double pitch) {
+// ---- Loop building: every layer repeats with the loop on its own ----
+
+// Adds a voice into a loop at the given time; what runs past the loop's end
+// comes back in at its start, so an event is never cut at the seam.
+void WrapInto(Mono& loop, const Mono& voice, double at, double gain) {
+    if (loop.empty()) return;
+    size_t start = At(at) % loop.size();
+    for (size_t i = 0; i < voice.size(); ++i)
+        loop[(start + i) % loop.size()] += static_cast<float>(voice[i] * gain);
+}
+
+// A sine (shape 0) or soft triangle (shape 1) held through the whole loop
+// with a whole number of cycles, so its end meets its start in phase. No
+// fade at either end: the loop has none.
+Mono LoopTone(double hz, int shape) {
+    Mono s(Samples(kLoopSeconds));
+    double f = LoopHz(hz);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double phase = kTwoPi * f * i / kRate;
+        double v = std::sin(phase);
+        if (shape == 1) v += std::sin(3 * phase) / 9 - std::sin(5 * phase) / 25;
+        s[i] = static_cast<float>(v);
+    }
+    return s;
+}
+
+// A slow level curve that repeats with the loop: cycles whole periods per loop.
+double LoopSwell(double t, int cycles, double phase) { return std::sin(kTwoPi * cycles * t / kLoopSeconds + phase); }
+
+// ---- Ambiences of the forest, the entrance and the night ----
+
+Mono Birdsong(uint32_t seed, double pitch) {
     Noise n(seed);
     Mono s;
     int notes = 3 + static_cast<int>(n.Uniform() * 4);
     for (int k = 0; k < notes; ++k) {
         double f = pitch * (1 + 0.3 * n.Uniform());
-        MixInto(s, Sweep(f, f * (1.3 + 0.3 * n.Uniform()), 0.07, 0.005, 0.04), At(start + k * 0.09), 0.25);
+        MixInto(s, Sweep(f, f * (1.3 + 0.3 * n.Uniform()), 0.07, 0.005, 0.04), At(k * 0.09), 0.25);
     }
     return s;
 }
 
-Mono Forest() {
-    Mono s = Gain(Wind(), 0.35);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
-    MixInto(s, Birdsong(321, 0.5, 2600), 0, 1.0);
-    MixInto(s, Birdsong(322, 2.9, 3400), 0, 0.8);
-    MixInto(s, Birdsong(323, 5.2, 2200), 0, 1.0);
-    MixInto(s, Birdsong(324, 6.9, 3000), 0, 0.7);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
+// A wood pigeon far off: two soft, hollow "hoo" notes.
+Mono Coo() {
+    Mono s;
+    const double notes[][3] = {{0.0, 0.22, 560}, {0.32, 0.45, 530}};  // start, length, pitch
+    for (const auto& note : notes) {
+        Mono hoo = Sweep(note[2], note[2] * 0.93, note[1], 0.06, note[1] * 0.6);
+        MixInto(hoo, Sweep(note[2] * 2, note[2] * 1.86, note[1], 0.06, note[1] * 0.4), 0, 0.15);
+        MixInto(s, hoo, At(note[0]), 0.5);
+    }
+    return s;
+}
+
+// Leaves in a breeze: a rustle that swells and settles twice per loop and
+// never falls silent, over a soft low breath of wind.
+Mono LeafBed() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(361);
+    Biquad leavesLow, leavesHigh, breath;
+    leavesLow.Set(LOWPASS, 4500, 0.7);  // a rustle, not a hiss to the top of the range
+    leavesHigh.Set(HIGHPASS, 1200, 0.7);
+    breath.Set(BANDPASS, 420, 1.0);
+    OnePole flutterSmooth;
+    flutterSmooth.SetCutoff(7);  // the leaves' quick flicker
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        double gust = 0.62 + 0.25 * LoopSwell(t, 2, -1.0) + 0.13 * LoopSwell(t, 5, 0.4);
+        double flutter = 0.55 + std::fabs(flutterSmooth.Low(n.White())) * 9;
+        double rustle = leavesHigh.Run(leavesLow.Run(n.White()));
+        s[i] = static_cast<float>(rustle * gust * flutter * 0.5 + breath.Run(n.White()) * (0.5 + 0.5 * gust));
+    }
     MakeLoop(s, kLoopOverlap);
     return s;
 }
 
-Mono Drips(uint32_t seed, int count, double echo) {
+Mono Forest() {
+    Mono s = Gain(LeafBed(), 0.2);
+    const struct { uint32_t seed; double at, pitch, gain; } birds[] = {
+        {321, 0.5, 2600, 1.0}, {322, 2.9, 3400, 0.8}, {323, 5.2, 2200, 1.0}, {324, 7.6, 3000, 0.7}};
+    for (const auto& b : birds) WrapInto(s, Birdsong(b.seed, b.pitch), b.at, b.gain);
+    WrapInto(s, Coo(), 3.9, 0.3);
+    return s;
+}
+
+// The dry drips of a cave, at random moments of the loop.
+Mono DripVoices(uint32_t seed, int count) {
     Noise n(seed);
     Mono s(Samples(kLoopSeconds + kLoopOverlap));
     for (int k = 0; k < count; ++k) {
@@ -517,38 +903,89 @@ Mono Drips(uint32_t seed, int count, double echo) {
         double hz = 900 + 900 * n.Uniform();
         MixInto(s, Sweep(hz, hz * 2.2, 0.05, 0.001, 0.015), At(at), 0.5);
     }
-    s = Reverb(s, echo, 0.0, 2.5);
+    return s;
+}
+
+Mono Drips(uint32_t seed, int count, double echo) {
+    Mono s = Reverb(DripVoices(seed, count), echo, 0.0, 2.5);
     s.resize(Samples(kLoopSeconds + kLoopOverlap));
     return s;
 }
 
+// The draught at a cave's mouth: a hollow, wandering whistle of air that
+// rises and falls with the loop but never drops out.
+Mono Draught() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(391);
+    Biquad band;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        if (i % 64 == 0) band.Set(BANDPASS, 520 + 200 * LoopSwell(t, 2, 0) + 90 * LoopSwell(t, 3, 1.3), 4);
+        double gust = 0.6 + 0.25 * LoopSwell(t, 2, 0.8) + 0.12 * LoopSwell(t, 5, 2.1);
+        s[i] = static_cast<float>(band.Run(n.White()) * gust);
+    }
+    MakeLoop(s, kLoopOverlap);
+    return s;
+}
+
+// The mouth of a cave: the draught, the cave's low breath and drips whose
+// echoes run on round the loop.
 Mono Entrance() {
-    Mono s = Gain(Wind(), 0.5);
-    s.resize(Samples(kLoopSeconds + kLoopOverlap));
-    Mono hum = Shape(Sweep(LoopHz(73.4), LoopHz(73.4), kLoopSeconds + kLoopOverlap, 0.5, 1e9, 1),
-                     [](double t) { return 0.2 + 0.05 * std::sin(kTwoPi * t / 4); });
+    Mono s = Gain(Draught(), 0.5);
+    Mono hum = Shape(LoopTone(73.4, 1), [](double t) { return 0.2 + 0.05 * LoopSwell(t, 2, 0); });
     MixInto(s, hum, 0, 0.6);
-    MixInto(s, Drips(331, 3, 0.6), 0, 0.6);
+    WrapInto(s, Reverb(DripVoices(331, 3), 0.6, 2.0, 2.5), 0, 0.6);
+    return s;
+}
+
+// A still night: a faint breath of air that never drops out.
+Mono NightAir() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(371);
+    Biquad band;
+    band.Set(BANDPASS, 520, 1.5);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        s[i] = static_cast<float>(band.Run(n.White()) * (0.8 + 0.2 * LoopSwell(t, 1, 0)));
+    }
+    MakeLoop(s, kLoopOverlap);
+    return s;
+}
+
+// Many crickets far off: a faint trill that swells and ebbs with the loop,
+// so the gaps between the near chirps are never silent.
+Mono DistantChorus() {
+    Mono s(Samples(kLoopSeconds + kLoopOverlap));
+    Noise n(381);
+    Biquad band;
+    band.Set(BANDPASS, 4500, 6);
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = i / static_cast<double>(kRate);
+        double trill = std::pow(std::sin(kTwoPi * 14 * t), 2);  // 28 pulses a second
+        s[i] = static_cast<float>(band.Run(n.White()) * trill * (0.7 + 0.3 * LoopSwell(t, 3, 0.5)));
+    }
     MakeLoop(s, kLoopOverlap);
     return s;
 }
 
 Mono Crickets() {
-    Mono s(Samples(kLoopSeconds + kLoopOverlap));
-    for (int c = 0; c < 3; ++c) {
-        double hz = 4300 + 350 * c, rate = 0.55 + 0.17 * c, offset = 0.2 * c;
+    Mono s(Samples(kLoopSeconds));
+    // Each cricket chirps a whole number of times per loop, at a pitch with
+    // a whole number of cycles, so the loop's end leads into its start.
+    const struct { double hz; int chirps; double offset, gain; } crickets[] = {
+        {4300, 15, 0.0, 0.4}, {4650, 11, 0.2, 0.6}, {5000, 9, 0.4, 0.4}};
+    for (const auto& c : crickets) {
+        double period = kLoopSeconds / c.chirps, hz = LoopHz(c.hz);
         for (size_t i = 0; i < s.size(); ++i) {
             double t = i / static_cast<double>(kRate);
-            double cycle = std::fmod(t + offset, rate);
+            double cycle = std::fmod(t + c.offset, period);
             // a chirp: three quick pulses at the start of each cycle
-            double env = cycle < 0.12 ? std::pow(std::sin(3.14159 * std::fmod(cycle, 0.04) / 0.04), 2) : 0;
-            s[i] += static_cast<float>(std::sin(kTwoPi * LoopHz(hz) * t) * env * (c == 1 ? 0.6 : 0.4));
+            double env = cycle < 0.12 ? std::pow(std::sin(3.14159265 * std::fmod(cycle, 0.04) / 0.04), 2) : 0;
+            s[i] += static_cast<float>(std::sin(kTwoPi * hz * t) * env * c.gain);
         }
     }
-    Mono night = Gain(Wind(), 0.15);
-    night.resize(s.size());
-    MixInto(s, night, 0, 1.0);
-    MakeLoop(s, kLoopOverlap);
+    MixInto(s, NightAir(), 0, 0.2);
+    MixInto(s, DistantChorus(), 0, 0.2);
     return s;
 }
 
@@ -580,8 +1017,8 @@ Mono Gold() {
 
 const EffectRecipe kEffects[] = {
     {"bon_treasure", 1, 2, false, Treasure},
-    {"bon_life", 2, 1, false, Life},
-    {"bon_clock", 3, 2, false, [] { return ClockTicks(4, 0.18, 1); }},
+    {"bon_life", 2, 1, false, LifeHeartAndHarp},
+    {"bon_clock", 3, 2, false, ClockCuckoo},
     {"bon_bomb1", 4, 3, false, [] { return Explosion(1); }},
     {"bon_bomb2", 5, 3, false, [] { return Explosion(2); }},
     {"bon_bomb3", 6, 2, false, [] { return Explosion(3); }},
@@ -595,11 +1032,11 @@ const EffectRecipe kEffects[] = {
     {"bon_gun", 14, 3, false, Gun},
     {"bon_anc", 15, 1, false, Anchor},
     {"bon_sun", 16, 1, false, SunChime},
-    {"bon_coin_blue", 17, 6, false, [] { return Coin(3520, 401); }},
-    {"bon_coin_gold", 18, 6, false, [] { return Coin(2637, 402); }},
+    {"bon_coin_blue", 17, 6, false, BlueStar},
+    {"bon_coin_gold", 18, 6, false, GoldStar},
     {"bon_key", 19, 3, false, [] { return KeyJingle(403, 1.0); }},
-    {"bon_sign", 20, 3, false, Sign},
-    {"bon_pick", 21, 4, false, Pick},
+    {"bon_sign", 20, 3, false, SonarPings},
+    {"bon_pick", 21, 4, false, PopIntoPouch},
     {"ev_menu_over", 22, 3, false, MenuOver},
     {"ev_menu_click", 23, 3, false, MenuClick},
     {"ev_map_paper", 24, 1, false, Paper},
@@ -611,19 +1048,19 @@ const EffectRecipe kEffects[] = {
     {"ev_map_cave", 30, 1, true, Cave},
     {"ev_map_gold", 31, 1, true, Gold},
     {"ev_map_current", 32, 2, false, Current},
-    {"ev_shop_open", 33, 1, false, ShopOpen},
-    {"ev_shop_close", 34, 1, false, ShopClose},
-    {"ev_shop_key_take", 35, 2, false, [] { return KeyJingle(404, 1.2); }},
-    {"ev_shop_key_put", 36, 2, false, [] { return Sequence({{0.0, KeyJingle(405, 0.8)}, {0.1, WoodKnock(300, 406)}}); }},
-    {"ev_shop_key_fail", 37, 2, false, Dull},
-    {"ev_shop_star_take", 38, 2, false, [] { return Sparkle(407, 1568, 5, 0.04, true); }},
-    {"ev_shop_star_put", 39, 2, false, [] { return Sparkle(408, 1568, 5, 0.04, false); }},
-    {"ev_shop_star_fail", 40, 2, false, [] { return Gain(Dull(), 0.9); }},
-    {"ev_shop_stars", 41, 2, false, [] { return Sparkle(409, 1318, 9, 0.035, true); }},
-    {"ev_shop_stars_gold", 42, 2, false, [] { return Arpeggio({67, 71, 74, 79}, 0.06, 1.0, 0.7); }},
-    {"ev_shop_stars_blue", 43, 2, false, [] { return Arpeggio({79, 83, 86, 91}, 0.05, 0.8, 0.2); }},
-    {"ev_shop_stars_back", 44, 2, false, [] { return Sparkle(410, 1318, 7, 0.035, false); }},
-    {"ev_shop_bonus_over", 45, 3, false, [] { return Gain(Bell(3136, 0.12, 0.03, 0.3), 0.8); }},
+    {"ev_shop_open", 33, 1, false, ShopUnlock},
+    {"ev_shop_close", 34, 1, false, ShopLock},
+    {"ev_shop_key_take", 35, 2, false, KeyTake},
+    {"ev_shop_key_put", 36, 2, false, KeyPut},
+    {"ev_shop_key_fail", 37, 2, false, KeyRefused},
+    {"ev_shop_star_take", 38, 2, false, StarTake},
+    {"ev_shop_star_put", 39, 2, false, StarPut},
+    {"ev_shop_star_fail", 40, 2, false, StarRefused},
+    {"ev_shop_stars", 41, 2, false, Twinkle},
+    {"ev_shop_stars_gold", 42, 2, false, GoldLevelUp},
+    {"ev_shop_stars_blue", 43, 2, false, BlueLevelUp},
+    {"ev_shop_stars_back", 44, 2, false, LevelBack},
+    {"ev_shop_bonus_over", 45, 3, false, ParchmentFlick},
     {"ev_game_hint", 46, 2, false, Hint},
     {"ev_game_click", 47, 4, false, [] { return JewelClick(2093, 411); }},
     {"ev_game_swap", 48, 4, false, GameSwap},
