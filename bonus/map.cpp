@@ -119,7 +119,7 @@ void MapFrame(bool animate) {
     if (CurrentLevel < 1) CurrentLevel = 1;
     if (MarkerAnim > 0) MarkerAnim = std::max(0.0, MarkerAnim - 0.05 * FrameScale);
     UpdateMarker();
-    PlaySfx(kAmbience[StageOf(CurrentLevel)], true);
+    PlaySfxLooping(kAmbience[StageOf(CurrentLevel)]);
     for (int i = 1; i <= 65; ++i) {
         int frame;
         uint32_t tint;

@@ -70,6 +70,10 @@ struct AudioLayer {
     // Called about every 15 ms from the frame present: refills the music
     // queues and keeps a silent device's time moving.
     void (*Update)();
+
+    // A voice that starts again at its end without a gap (an ambience loop);
+    // off again for a one-shot.
+    bool (*SetVoiceLooping)(int voice, bool loop);
 };
 
 // Installs the layer the sound logic calls; nullptr puts the null layer back.

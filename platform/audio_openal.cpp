@@ -431,6 +431,13 @@ bool ALIsVoicePlaying(int voice) {
     return state == AL_PLAYING;
 }
 
+bool ALSetVoiceLooping(int voice, bool loop) {
+    ALuint source = VoiceAt(voice);
+    if (!source) return Fail(AUDIO_ERROR_HANDLE);
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    return Ok();
+}
+
 void ALSetEffectGain(double gain) {
     al.effectGain = std::fmax(0.0, std::fmin(1.0, gain));
     for (const Voice& v : al.voices) ApplyVoiceGain(v);
@@ -585,7 +592,7 @@ const AudioLayer kOpenALLayer = {
     ALFreeEffect,   ALCreateVoice, ALFreeVoice,   ALPlayVoice,    ALStopVoice,   ALIsVoicePlaying,
     ALSetEffectGain, ALOpenStream, ALCloseStream, ALRunStream,    ALPauseStream, ALStopStream,
     ALPosition,     ALSetPosition, ALStopTime,    ALSetRate,      ALSetVolume,   ALSetBalance,
-    ALSetLooping,   ALUpdate,
+    ALSetLooping,   ALUpdate,      ALSetVoiceLooping,
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ const AudioLayer kNullLayer = {
     NullHandleCall,  NullFalse,       NullGain,       NullOpenStream, NullFree,
     NullHandleCall,  NullHandleCall,  NullHandleCall, NullZero,       NullSetDouble,
     NullZero,        NullSetDouble,   NullSetInt,     NullSetInt,     NullSetBool,
-    NullUpdate,
+    NullUpdate,      NullSetBool,
 };
 
 }  // namespace

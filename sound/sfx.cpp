@@ -154,7 +154,10 @@ int OldestCopy(const SfxChannel& channel) {
     return oldest;
 }
 
-void StartCopy(SfxChannel& channel, int copy, bool restart) {
+void StartCopy(SfxChannel& channel, int copy, bool restart, bool loop = false) {
+    // A copy once used for a loop plays a one-shot again when asked for one.
+    if (Audio().SetVoiceLooping && !Audio().SetVoiceLooping(channel.Handle[copy], loop))
+        ReportBassError("Can't set the loop of a stream");
     if (!Audio().PlayVoice(channel.Handle[copy], restart)) ReportBassError("Can't play stream");
     channel.LastStart[copy] = Clock();
 }
@@ -265,6 +268,13 @@ void PlaySfx(SfxId id, bool noRestart) {
     else if (!noRestart)
         StartCopy(*channel, OldestCopy(*channel), true);
     TraceExit("OK");
+}
+
+void PlaySfxLooping(SfxId id) {
+    SfxChannel* channel = PlayableChannel(id);
+    if (!channel || IsSfxPlaying(id)) return;
+    int copy = IdleCopy(*channel);
+    if (copy >= 0) StartCopy(*channel, copy, true, true);
 }
 
 void PlaySfxOnce(SfxId id) {

@@ -128,6 +128,9 @@ void ReportBassError(const std::string& text);
 // Plays a free copy of the sound; when every copy is busy, restarts the
 // oldest one unless noRestart is set.
 void PlaySfx(SfxId id, bool noRestart = false);
+// Starts the effect as a seamless loop unless a copy of it already plays;
+// it runs until StopSfx.
+void PlaySfxLooping(SfxId id);
 // Plays the sound once, then stays quiet until ResetSfxOnce.
 void PlaySfxOnce(SfxId id);
 void ResetSfxOnce(SfxId id);

@@ -18,6 +18,7 @@ namespace {
 struct FakeVoice {
     int effect;
     bool playing;
+    bool looping;
 };
 struct FakeStream {
     bool running;
@@ -58,7 +59,7 @@ int FLoadEffect(const char* path) {
 }
 void FFree(int) {}
 int FCreateVoice(int effect) {
-    fake.voices.push_back({effect, false});
+    fake.voices.push_back({effect, false, false});
     fake.lastError = 0;
     return static_cast<int>(fake.voices.size()) - 1;
 }
@@ -90,12 +91,16 @@ bool FVolume(int s, int v) { S(s).volume = v; return true; }
 bool FBalance(int s, int b) { S(s).balance = b; return true; }
 bool FLooping(int s, bool l) { S(s).looping = l; return true; }
 void FUpdate() {}
+bool FVoiceLooping(int v, bool l) {
+    fake.voices.at(v).looping = l;
+    return v > 0;
+}
 
 const AudioLayer kFakeLayer = {
     "fake",   FVersion, FOpen,       FClose,      FLastError, FLoadEffect, FFree,
     FCreateVoice, FFree, FPlay,      FStop,       FIsPlaying, FGain,       FOpenStream,
     FFree,    FRun,     FPause,      FStopStream, FPosition,  FSetPosition, FStopTime,
-    FRate,    FVolume,  FBalance,    FLooping,    FUpdate,
+    FRate,    FVolume,  FBalance,    FLooping,    FUpdate,  FVoiceLooping,
 };
 
 class SoundTest : public ::testing::Test {
@@ -240,6 +245,24 @@ TEST_F(SoundTest, CopyChoiceIdleFirstThenOldest) {
     StopSfx(SFX_EV_GAME_SWAP);
     EXPECT_FALSE(IsSfxPlaying(SFX_EV_GAME_SWAP));
     EXPECT_TRUE(IsSfxPlaying(SFX_EV_GAME_CLICK));
+}
+
+// An ambience loops in the audio layer, so it never waits a frame at its
+// end; the copy plays a one-shot again once the loop is stopped.
+TEST_F(SoundTest, AmbienceLoopsWithoutARestart) {
+    mkdir((home + "/sounds").c_str(), 0755);
+    WriteSound("sea.wav");
+    WriteCatalogue("ev_map_sea = 2, sounds/sea.wav, 2\r\n");
+    Load(SFX_EV_MAP_SEA);
+    const SfxChannel& ch = ChannelOf(SFX_EV_MAP_SEA);
+    PlaySfxLooping(SFX_EV_MAP_SEA);
+    PlaySfxLooping(SFX_EV_MAP_SEA);  // every frame of the map asks again
+    ASSERT_EQ(fake.plays.size(), 1u);
+    EXPECT_TRUE(fake.voices[ch.Handle[0]].looping);
+    StopSfx(SFX_EV_MAP_SEA);
+    PlaySfx(SFX_EV_MAP_SEA);
+    EXPECT_EQ(fake.plays.back().voice, ch.Handle[0]);
+    EXPECT_FALSE(fake.voices[ch.Handle[0]].looping);
 }
 
 TEST_F(SoundTest, PlayOnceLatchAndDisabledEffects) {
