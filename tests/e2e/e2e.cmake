@@ -49,3 +49,9 @@ add_test(NAME e2e_kill
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_kill_test.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR}
                  $<TARGET_FILE:savecheck> 10)
 set_tests_properties(e2e_kill PROPERTIES TIMEOUT 600)
+
+# A short soak (ten virtual minutes); the long one runs by hand
+# (tests/e2e/run_soak.sh PROGRAM GAME_DIR 120 samples.csv).
+add_test(NAME e2e_soak_short
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_soak.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR} 10)
+set_tests_properties(e2e_soak_short PROPERTIES TIMEOUT 900)
