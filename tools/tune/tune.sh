@@ -6,11 +6,12 @@
 # try, and the tries needed; then the first-try clear rate per stage.
 #
 # usage: tools/tune/tune.sh [-p PROGRAM] [-g GAME_DIR] [-s SEEDS] [-l LEVELS] [-j JOBS]
-#                           [-L LEVEL_SOURCES] [-u]
+#                           [-L LEVEL_SOURCES] [-u] [-k KEEP_DIR]
 #   SEEDS and LEVELS as "1-5" or "3,7,9"; defaults: seeds 1-5, levels 1-65,
 #   jobs = the number of cores; PROGRAM and GAME_DIR default to build/game.
 #   -L compiles the level sources of that folder into the run's copy of the
-#   game; -u gives every level an hour, to measure how long the bot needs.
+#   game; -u gives every level an hour, to measure how long the bot needs;
+#   -k keeps every run's output (rLEVEL-SEED.out) in KEEP_DIR.
 # The program and the game folder are copied first, so a rebuild during a
 # long run does not change what is measured.
 set -euo pipefail
@@ -22,11 +23,12 @@ levels=1-65
 jobs=$(nproc)
 sources=
 unlimited=0
-while getopts p:g:s:l:j:L:u opt; do
+keep=
+while getopts p:g:s:l:j:L:uk: opt; do
   case $opt in
     p) program=$OPTARG ;; g) gamedir=$OPTARG ;; s) seeds=$OPTARG ;; l) levels=$OPTARG ;; j) jobs=$OPTARG ;;
-    L) sources=$OPTARG ;; u) unlimited=1 ;;
-    *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+    L) sources=$OPTARG ;; u) unlimited=1 ;; k) keep=$OPTARG ;;
+    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
   esac
 done
 expand() { local out=() part; for part in ${1//,/ }; do
@@ -58,6 +60,7 @@ export -f one
 export work program gamedir
 for l in $(expand "$levels"); do for s in $(expand "$seeds"); do echo "$l $s"; done; done |
   xargs -P "$jobs" -n 2 bash -c 'one "$0" "$1"'
+if [[ -n $keep ]]; then mkdir -p "$keep" && cp "$work"/r*.out "$keep"/; fi
 
 printf '%5s %5s %8s %8s %8s %11s %6s\n' level limit "used" "max" "first" "tries" "fails"
 for l in $(expand "$levels"); do
