@@ -44,8 +44,11 @@ set(CPACK_PACKAGE_NAME gemhaven)
 set(CPACK_PACKAGE_VENDOR "Gemhaven developers")
 set(CPACK_PACKAGE_CONTACT "Gemhaven developers <gemhaven@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "match-three jewel game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Swap two neighbouring jewels on a board of 116 hexagonal cells to line up three or more; every matched jewel turns its tile to gold. 65 levels in 7 stages, bonus items, keys and stars, a shop and a map between levels, player profiles, high scores and a saved game.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Swap two neighbouring jewels on a board of 116 hexagonal cells to line up\n"
+    "three or more; every matched jewel turns its tile to gold. 65 levels in 7\n"
+    "stages, bonus items, keys and stars, a shop and a map between levels,\n"
+    "player profiles, high scores and a saved game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
