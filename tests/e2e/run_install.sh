@@ -122,6 +122,8 @@ done
 ls "$user"/saves/dump*.dat > /dev/null 2>&1 || fail "the saved game is not in the per-user folder"
 cmp -s "$user/config.dat" "$data/config.dat" || fail "config.dat is not the installation's default"
 ! grep -q "cannot be written" "$work/first.err" || fail "the game warned of a read-only folder: $(cat "$work/first.err")"
+# A file the game writes but looks for in the installation fails to save.
+! grep -q "Can't write" "$user/run.log" || fail "a file was not written: $(grep "Can't write" "$user/run.log")"
 [ ! -e "$work/home/.local" ] || fail "with XDG_DATA_HOME set, files were written in ~/.local"
 
 # The same player, found in the default per-user folder.

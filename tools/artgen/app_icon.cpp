@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int kMasterSize = 256;
-constexpr int kIconJewel = 1;  // the first jewel kind, the one the board shows most
+constexpr int kIconJewel = 1;  // the round blue jewel: it reads at 16 pixels
 
 // Draws the master picture: the gold tile centred, the jewel over it.
 Canvas DrawMasterIcon() {
@@ -37,7 +37,6 @@ void DrawAppIcons(const std::string& iconDir) {
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     std::string name = std::to_string(size) + "x" + std::to_string(size);
     Canvas icon = ScaledIcon(master, size);
-    cairo_surface_flush(icon.surface);
     SaveImage(icon, iconDir, "hicolor/" + name + "/apps/gemhaven.png");
     FreeCanvas(icon);
   }
