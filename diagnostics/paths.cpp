@@ -11,6 +11,7 @@ namespace {
 
 struct PathsState {
     std::string home = ".";
+    std::string install = ".";
 };
 PathsState paths;
 
@@ -49,19 +50,23 @@ bool FindEntry(const std::string& dir, const std::string& name, std::string* fou
     return any;
 }
 
-}  // namespace
-
-void SetHomeDir(const std::string& dir) {
-    paths.home = dir.empty() ? std::string(".") : dir;
-    while (paths.home.size() > 1 && paths.home.back() == '/') paths.home.pop_back();
+std::string TrimFolder(const std::string& dir) {
+    std::string folder = dir.empty() ? std::string(".") : dir;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 
-const std::string& HomeDir() { return paths.home; }
+// The files and folders the game writes, by the first part of their path:
+// the settings, the players' folder (both spellings), the working map
+// table, the loading total, the bonus statistics and the logs.
+const char* const kWrittenNames[] = {"config.dat", "saves",    "apo.dat",     "pbar.val",
+                                     "debug.dat",  "run.log",  "run_pnt.log", "debug.log"};
 
-std::string GamePath(const std::string& relative) {
-    std::string path = paths.home;
+// The path of parts below root; *exists tells whether all of it is on disk.
+std::string Resolve(const std::string& root, const std::vector<std::string>& parts, bool* exists) {
+    std::string path = root;
     bool matching = true;
-    for (const std::string& part : SplitPath(relative)) {
+    for (const std::string& part : parts) {
         std::string found;
         if (part == "..") {
             found = part;
@@ -71,7 +76,37 @@ std::string GamePath(const std::string& relative) {
         }
         path += "/" + found;
     }
+    *exists = matching;
     return path;
+}
+
+}  // namespace
+
+void SetHomeDir(const std::string& dir) {
+    paths.home = TrimFolder(dir);
+    paths.install = paths.home;
+}
+
+const std::string& HomeDir() { return paths.home; }
+
+void SetInstallDir(const std::string& dir) { paths.install = TrimFolder(dir); }
+
+const std::string& InstallDir() { return paths.install; }
+
+bool IsWrittenName(const std::string& relative) {
+    std::vector<std::string> parts = SplitPath(relative);
+    if (parts.empty()) return false;
+    for (const char* name : kWrittenNames)
+        if (strcasecmp(parts[0].c_str(), name) == 0) return true;
+    return false;
+}
+
+std::string GamePath(const std::string& relative) {
+    std::vector<std::string> parts = SplitPath(relative);
+    bool exists = false;
+    std::string home = Resolve(paths.home, parts, &exists);
+    if (exists || paths.install == paths.home || IsWrittenName(relative)) return home;
+    return Resolve(paths.install, parts, &exists);
 }
 
 bool GameFileExists(const std::string& relative) {

@@ -12,9 +12,11 @@
 #include "diagnostics/app_state.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/clock.h"
+#include "diagnostics/game_folders.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
 #include "diagnostics/random.h"
+#include "diagnostics/version.h"
 #include "graphics/device.h"
 #include "graphics/window.h"
 #include "platform/audio.h"
@@ -85,21 +87,9 @@ void OnCloseRequest() {
     std::exit(0);
 }
 
-// True when a file can be made in the folder (a probe made and removed):
-// access() alone says yes on a read-only mount for root.
-bool FolderWritable(const std::string& folder) {
-    std::string probe = folder + "/.write-probe-XXXXXX";
-    std::vector<char> name(probe.begin(), probe.end());
-    name.push_back(0);
-    int fd = mkstemp(name.data());
-    if (fd < 0) return false;
-    close(fd);
-    unlink(name.data());
-    return true;
-}
-
-// A player on a read-only installation must hear at once that nothing they
-// play will be kept, not find it out at the next start.
+// A player must hear at once that nothing they play will be kept, not find
+// it out at the next start: said when the folder the game writes in (the
+// per-user folder of an installed game) cannot be written.
 void WarnIfReadOnly(const std::string& home) {
     std::string saves = GamePath("saves");
     struct stat info;
@@ -108,6 +98,18 @@ void WarnIfReadOnly(const std::string& home) {
     std::string message = "the folder " + home + " cannot be written: players, scores and games will not be saved";
     std::fprintf(stderr, "gemhaven: %s\n", message.c_str());
     WriteRunLog("WarnIfReadOnly", message, true);
+}
+
+// The game's folders: --home names one for everything; otherwise the data
+// beside the program or in its installation, and the per-user folder for
+// what the game writes when that is where it must go.
+GameFolders FindGameFolders(const LaunchOptions& options, const std::string& startFolder) {
+    if (!options.home.empty()) {
+        GameFolders folders;
+        folders.install = folders.home = Absolute(options.home, startFolder);
+        return folders;
+    }
+    return ChooseGameFolders(ExecutableFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
 }  // namespace
@@ -123,16 +125,26 @@ int main(int argc, char** argv) {
         std::printf("%s", LaunchUsage());
         return 0;
     }
+    if (options.version) {
+        std::printf("gemhaven %s\n", GameVersion());
+        return 0;
+    }
     std::string startFolder = CurrentFolder();
-    std::string home = options.home.empty() ? ExecutableFolder() : Absolute(options.home, startFolder);
+    GameFolders folders = FindGameFolders(options, startFolder);
     std::vector<ScriptCommand> script;
     if (!options.script.empty() && !LoadScript(options.script, startFolder, &script)) return HARNESS_EXIT_SCRIPT;
-    if (chdir(home.c_str()) != 0) {
-        std::fprintf(stderr, "gemhaven: cannot enter the installation directory %s\n", home.c_str());
+    std::string folderError;
+    if (folders.perUser && !PrepareUserFolder(folders, &folderError))
+        std::fprintf(stderr, "gemhaven: %s\n", folderError.c_str());
+    // Relative paths start from the folder the game writes in, or from the
+    // installation when that folder could not be made.
+    if (chdir(folders.home.c_str()) != 0 && chdir(folders.install.c_str()) != 0) {
+        std::fprintf(stderr, "gemhaven: cannot enter the installation directory %s\n", folders.install.c_str());
         return 1;
     }
-    SetHomeDir(home);
-    WarnIfReadOnly(home);
+    SetHomeDir(folders.home);
+    SetInstallDir(folders.install);
+    WarnIfReadOnly(folders.home);
     SeedRandom(options.hasSeed ? options.seed : uint64_t(std::time(nullptr)));
     headlessRun = options.headless;
 

@@ -49,7 +49,29 @@ bool ParseSize(const std::string& text, int* w, int* h) {
 const char* LaunchUsage() {
     return "usage: gemhaven [--home DIR] [--headless] [--desktop WxH] [--seed N] [--step MS]\n"
            "                [--script FILE] [--no-vsync] [--draw-all] [--audio-out FILE]\n"
-           "                [--autoplay [--think MS] [--levels N] [--from-level N]]\n";
+           "                [--autoplay [--think MS] [--levels N] [--from-level N]]\n"
+           "       gemhaven --help | --version\n"
+           "\n"
+           "A match-three jewel game. Without options it opens its window and plays.\n"
+           "\n"
+           "  --home DIR        read the game's data and keep the player's files in DIR\n"
+           "  --headless        no window, no sound output (for scripted runs)\n"
+           "  --desktop WxH     the desktop size a headless run sees (default 1920x1080)\n"
+           "  --seed N          start the random generator at N\n"
+           "  --step MS         virtual clock: time advances by MS at every message pump\n"
+           "  --script FILE     scripted input, one command a line\n"
+           "  --no-vsync        present frames without waiting for the display\n"
+           "  --draw-all        headless runs draw every frame\n"
+           "  --audio-out FILE  write the run's sound as a WAV file\n"
+           "  --autoplay        a bot plays the game\n"
+           "  --think MS        with --autoplay: a pause before each move\n"
+           "  --levels N        with --autoplay: stop once level N is complete\n"
+           "  --from-level N    a new game starts at level N (1..65)\n"
+           "  --help            print this text\n"
+           "  --version         print the version\n"
+           "\n"
+           "An installed game keeps players, scores, saved games, settings and logs in\n"
+           "$XDG_DATA_HOME/gemhaven (by default ~/.local/share/gemhaven).\n";
 }
 
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, std::string* error) {
@@ -97,6 +119,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
             out->vsync = false;
         } else if (opt == "--help" || opt == "-h") {
             out->help = true;
+        } else if (opt == "--version") {
+            out->version = true;
         } else if (opt == "--home") {
             if (!value(&out->home)) return false;
         } else if (opt == "--script") {

@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::string audioOut;        // --audio-out FILE: the rendered mix of the run as a WAV file
     bool vsync = true;           // --no-vsync turns it off
     bool help = false;           // --help
+    bool version = false;        // --version
     bool autoplay = false;       // --autoplay: the bot plays the board
     bool drawAll = false;        // --draw-all: headless runs draw every frame (frame timing)
     double autoplayThinkMs = 0;     // --think MS: a pause before each move, beyond the move count's own
@@ -26,5 +27,5 @@ struct LaunchOptions {
 
 // Parses argv[1..]; false with *error set on a bad or unknown option.
 bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, std::string* error);
-// The usage text of --help.
+// The text of --help, also printed after a bad option.
 const char* LaunchUsage();

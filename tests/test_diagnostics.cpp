@@ -7,6 +7,7 @@
 
 #include "diagnostics/binio.h"
 #include "diagnostics/config.h"
+#include "diagnostics/game_folders.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/log.h"
 #include "diagnostics/paths.h"
@@ -125,6 +126,88 @@ TEST(Paths, CaseInsensitiveLookupAndCreation) {
     EXPECT_EQ(GamePath("/saves/hs.dat"), home + "/Saves/hs.dat");
     EXPECT_EQ(GamePath("/music/new/x.mp3"), home + "/music/new/x.mp3");
     EXPECT_FALSE(GameFileExists("/levels"));  // a folder is not a file
+}
+
+// An installed game: data in the installation, a player's files in the
+// per-user folder. Reads look in the per-user folder first; names the game
+// writes resolve there even before they exist.
+TEST(Paths, PerUserFolderBeforeTheInstallation) {
+    std::string install = MakeTempHome();
+    std::string user = MakeTempHome();
+    SetHomeDir(user);
+    SetInstallDir(install);
+    mkdir((install + "/levels").c_str(), 0755);
+    WriteTextFile(install + "/levels/lvl1.dat", "x");
+    WriteTextFile(install + "/config.dat", "shipped");
+    WriteTextFile(install + "/data.ini", "shipped");
+    WriteTextFile(user + "/Data.ini", "mine");
+    struct Case {
+        const char* relative;
+        std::string expected;
+    } cases[] = {
+        {"\\levels\\LVL1.DAT", install + "/levels/lvl1.dat"},  // shipped data
+        {"/data.ini", user + "/Data.ini"},                       // the player's copy wins
+        {"/config.dat", user + "/config.dat"},                   // written: never the installation's
+        {"/saves/hs.dat", user + "/saves/hs.dat"},
+        {"/Saves/Items.dat", user + "/Saves/Items.dat"},
+        {"\\pbar.val", user + "/pbar.val"},
+        {"run.log", user + "/run.log"},
+        {"/apo.dat", user + "/apo.dat"},
+        {"/music/none.mp3", install + "/music/none.mp3"},        // missing everywhere: the installation's
+    };
+    for (const Case& c : cases) EXPECT_EQ(GamePath(c.relative), c.expected) << c.relative;
+    EXPECT_TRUE(IsWrittenName("SAVES\\dump1.dat"));
+    EXPECT_FALSE(IsWrittenName("savesx/a"));
+    EXPECT_FALSE(IsWrittenName(""));
+    // SetHomeDir alone makes one folder serve both again.
+    SetHomeDir(install);
+    EXPECT_EQ(InstallDir(), install);
+    EXPECT_EQ(GamePath("/config.dat"), install + "/config.dat");
+}
+
+// The folders of a program in its build folder, in an installation, with
+// no per-user folder known, and the seeding of the per-user folder.
+TEST(GameFolders, ChoiceAndFirstStart) {
+    std::string root = MakeTempHome();
+    std::string build = root + "/build/game", prefix = root + "/usr";
+    for (const std::string& dir : {root + "/build", build, build + "/levels", prefix, prefix + "/bin",
+                                   prefix + "/share", prefix + "/share/gemhaven"})
+        mkdir(dir.c_str(), 0755);
+    std::string user = root + "/home/.local/share/gemhaven";
+
+    GameFolders inPlace = ChooseGameFolders(build, user);
+    EXPECT_EQ(inPlace.install, build);
+    EXPECT_EQ(inPlace.home, build);
+    EXPECT_FALSE(inPlace.perUser);
+
+    GameFolders installed = ChooseGameFolders(prefix + "/bin", user);
+    EXPECT_EQ(installed.install, prefix + "/share/gemhaven");
+    EXPECT_EQ(installed.home, user);
+    EXPECT_TRUE(installed.perUser);
+    EXPECT_FALSE(ChooseGameFolders(prefix + "/bin", "").perUser);
+
+    EXPECT_EQ(UserDataFolder("/x/data", "/home/a"), "/x/data/gemhaven");
+    EXPECT_EQ(UserDataFolder("relative", "/home/a"), "/home/a/.local/share/gemhaven");
+    EXPECT_EQ(UserDataFolder(nullptr, "/home/a"), "/home/a/.local/share/gemhaven");
+
+    // The first start makes the folder and copies the defaults; a later one
+    // keeps the player's settings.
+    WriteTextFile(installed.install + "/config.dat", "default");
+    std::string error;
+    ASSERT_TRUE(PrepareUserFolder(installed, &error)) << error;
+    EXPECT_EQ(ReadTextFile(user + "/config.dat"), "default");
+    struct stat st;
+    EXPECT_NE(stat((user + "/apo.dat").c_str(), &st), 0);  // none shipped, none made up
+    WriteTextFile(user + "/config.dat", "mine");
+    ASSERT_TRUE(PrepareUserFolder(installed, &error));
+    EXPECT_EQ(ReadTextFile(user + "/config.dat"), "mine");
+
+    // A per-user folder under a file cannot be made: said, not crashed.
+    WriteTextFile(root + "/file", "x");
+    GameFolders blocked = installed;
+    blocked.home = root + "/file/gemhaven";
+    EXPECT_FALSE(PrepareUserFolder(blocked, &error));
+    EXPECT_NE(error.find("file"), std::string::npos) << error;
 }
 
 TEST(BinaryRecords, EveryFieldKindRoundTrips) {

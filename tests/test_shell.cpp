@@ -76,6 +76,7 @@ TEST_F(Shell, LaunchOptions) {
         {{"g", "--step", "0"}, false},
         {{"g", "--home"}, false},
         {{"g", "--fast"}, false},
+        {{"g", "--version"}, true},
         {{"g", "--autoplay", "--from-level", "65"}, true},
         {{"g", "--from-level", "0"}, false},
         {{"g", "--from-level", "66"}, false},

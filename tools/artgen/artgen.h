@@ -7,3 +7,6 @@ void DrawItemArt(const std::string& gameDir);     // jewels, bonus items, effect
 void DrawScreenArt(const std::string& gameDir);   // backgrounds, menus, shop views, dialogs, logos
 void DrawGlyphArt(const std::string& gameDir);    // glyph sheets
 void WriteMapTable(const std::string& gameDir);   // /apo.dat
+// The program's icon for desktop menus, in every size they ask for:
+// iconDir/hicolor/NxN/apps/gemhaven.png.
+void DrawAppIcons(const std::string& iconDir);

@@ -1,4 +1,6 @@
 // artgen <gameDir>: writes every picture of the game into gameDir.
+// artgen --icons <iconDir>: writes the program's desktop icons.
+// artgen --map-table <dir>: writes only the map table, as shipped.
 #include <cstdio>
 #include <chrono>
 #include <string>
@@ -16,8 +18,21 @@ __attribute__((weak)) void DrawItemArt(const std::string&) {}
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: artgen <gameDir> [--contact-sheet <out.png>]\n");
+    std::fprintf(stderr, "usage: artgen <gameDir> [--contact-sheet <out.png>]\n"
+                         "       artgen --icons <iconDir>\n"
+                         "       artgen --map-table <dir>\n");
     return 2;
+  }
+  if (std::string(argv[1]) == "--icons") {
+    if (argc < 3) return 2;
+    DrawAppIcons(argv[2]);
+    std::printf("artgen: %zu icons written to %s\n", WrittenImages().size(), argv[2]);
+    return 0;
+  }
+  if (std::string(argv[1]) == "--map-table") {
+    if (argc < 3) return 2;
+    WriteMapTable(argv[2]);
+    return 0;
   }
   std::string gameDir = argv[1];
   struct { const char* name; void (*draw)(const std::string&); } groups[] = {

@@ -2,6 +2,7 @@
 // (music/*.mp3), the catalogue Sounds.ini and, when the installation has
 // none yet, a first config.dat. Everything is synthesised from the code of
 // this folder; the same build always writes the same sounds.
+// sfxgen --first-config DIR: writes only the first config.dat.
 #include <sys/stat.h>
 
 #include <atomic>
@@ -86,8 +87,12 @@ bool WriteFirstConfig(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--first-config") {
+        mkdir(argv[2], 0755);
+        return WriteFirstConfig(argv[2]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: sfxgen GAME_DIR\n");
+        std::fprintf(stderr, "usage: sfxgen GAME_DIR | sfxgen --first-config DIR\n");
         return 2;
     }
     auto started = std::chrono::steady_clock::now();
