@@ -5,6 +5,7 @@
 #include "graphics/null_platform.h"
 #include "platform/audio.h"
 #include "shell/game_state.h"
+#include "test_helpers.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ class FreshGameForEveryTest : public ::testing::EmptyTestEventListener {
         InstallAudioLayer(nullptr);
         ResetGameState();
     }
+    void OnTestEnd(const ::testing::TestInfo&) override { RemoveTempHomes(); }
 };
 
 }  // namespace
