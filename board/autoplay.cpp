@@ -42,6 +42,8 @@ constexpr int BONUS_MOVE_VALUE = 1000000;
 constexpr int PLAIN_TILE_VALUE = 1000;  // a plain tile gilded by the move
 constexpr int BUBBLE_VALUE = 700;       // a bubble burst over a plain tile
 constexpr int FEW_PLAIN_TILES = 10;     // the end of a level: stirring near the last tiles counts more
+constexpr int LAST_PLAIN_TILES = 3;     // so few left that the bot plans a line for them a move ahead
+constexpr int SETUP_VALUE = 600;        // a move after which the next one can line up a last tile
 constexpr int RUM_GEM = 48;  // the rum only swaps jewels about: set off only when nothing else helps
 
 struct AutoplayState {
@@ -87,6 +89,48 @@ void CountLinesThrough(int linesThrough[BOARD_CELLS]) {
         }
 }
 
+// True when a swap of x with a neighbour holding `gem` would complete the
+// line of cells a, b, x (a and b already hold `gem`), with none of the
+// cells involved among those the move about to be made will stir.
+bool OneSwapFromLine(int a, int b, int x, int32_t gem, const bool stirred[MAX_CELLS]) {
+    if (stirred[a] || stirred[b] || stirred[x] || !IsJewel(gem)) return false;
+    if (Cells[a].Gem != gem || Cells[b].Gem != gem || Cells[x].Gem == gem) return false;
+    for (int d : NEIGHBOUR_OFFSETS) {
+        int y = x + d;
+        if (y < 0 || y >= BOARD_CELLS || y == a || y == b || !IsNeighbour(x, y)) continue;
+        if (!Cells[y].isExists || stirred[y] || Cells[y].Gem != gem) continue;
+        if (CanSwapPair(x, y)) return true;
+    }
+    return false;
+}
+
+// How many of the last plain tiles the board (as it stands after a move,
+// before its lines clear) leaves one swap away from a line: the move's own
+// lines and the columns above them are stirred and count for nothing, since
+// what falls there is not known yet.
+int TilesSetUp(const bool stirred[MAX_CELLS]) {
+    int setUp = 0;
+    for (int t = 0; t < BOARD_CELLS; ++t) {
+        if (!IsPlain(t)) continue;
+        bool found = false;
+        for (const HexAxis& axis : HexAxes) {
+            int d = axis.d;
+            for (int centre : {t - d, t, t + d}) {
+                if (found || centre - d < 0 || centre + d >= BOARD_CELLS) continue;
+                int line[3] = {centre - d, centre, centre + d};
+                if (!Cells[line[0]].isExists || !Cells[line[1]].isExists || !Cells[line[2]].isExists) continue;
+                if (!IsNeighbour(centre, centre - d) || !IsNeighbour(centre, centre + d)) continue;
+                for (int gap = 0; gap < 3 && !found; ++gap) {
+                    int a = line[(gap + 1) % 3], b = line[(gap + 2) % 3];
+                    found = OneSwapFromLine(a, b, line[gap], Cells[a].Gem, stirred);
+                }
+            }
+        }
+        setUp += found;
+    }
+    return setUp;
+}
+
 int PlainTilesLeft() {
     int n = 0;
     for (int c = 0; c < BOARD_CELLS; ++c) n += IsPlain(c);
@@ -119,11 +163,19 @@ int MoveValue(int a, int b, const int nearPlain[BOARD_CELLS], const int linesThr
             }
         }
     }
+    // With the last few tiles left and no line reaching them, a move that
+    // leaves one of them a swap away from a line is the way to finish.
+    int setUp = 0;
+    if (plainLeft <= LAST_PLAIN_TILES && gain == 0) {
+        bool stirredCells[MAX_CELLS] = {};
+        for (int i = 0; i < BOARD_CELLS; ++i) stirredCells[i] = changed[i] || counted[i];
+        setUp = TilesSetUp(stirredCells);
+    }
     std::swap(Cells[a].Gem, Cells[b].Gem);
     int stirred = 0;
     for (int i = 0; i < BOARD_CELLS; ++i)
         if (changed[i]) stirred += nearPlain[i];
-    return gain + stirred * (plainLeft <= FEW_PLAIN_TILES ? 50 : 10) + cells;
+    return gain + setUp * SETUP_VALUE + stirred * (plainLeft <= FEW_PLAIN_TILES ? 50 : 10) + cells;
 }
 
 // A bonus item or key at rest that can be set off by a swap.
