@@ -193,12 +193,23 @@ void ShopStep(InputState* driven) {
     ClickShopButton(driven, 2, 1);
 }
 
+// The credits after the last level: a run that has played its levels ends
+// here (the credits wait for a click, so it would wait for ever); any other
+// run leaves the click to its script.
+bool CreditsStep() {
+    if (driver.levels <= 0 || driver.doneLevel < driver.levels) return false;
+    Input.CloseRequested = true;
+    driver.armed = false;
+    return false;
+}
+
 bool DriveScreens(InputState* driven) {
     switch (CurrentScreen) {
         case SCREEN_NAMES: NameEntryStep(driven); return true;
         case SCREEN_MENU: MenuStep(driven); return true;
         case SCREEN_DIALOG: DialogStep(driven); return true;
         case SCREEN_SHOP: ShopStep(driven); return true;
+        case SCREEN_CREDITS: return CreditsStep();
         default: return false;
     }
 }

@@ -34,4 +34,12 @@ grep -q '"screen":"credits"' "$work/credits.json" || fail "no credits after leve
 grep -q '"screen":"menu"' "$work/menu.json" || fail "a click on the credits did not return to the menu"
 grep -q '"players":\[{"slot":1,"name":"Autoplay","score":[0-9]*,"level":0,"maxLevel":0,' "$work/menu.json" ||
   fail "the saved game was not cleared: $(grep -o '"players":\[{[^}]*}' "$work/menu.json")"
+
+# The bot alone from the last level: after the credits the run ends by
+# itself (the credits wait for a click, which the bot gives or closes on).
+rm -rf "$work/home/saves/"*
+(cd "$work" && timeout 600 "$program" --headless --home "$work/home" --seed 1 --step 15 --autoplay \
+   --from-level 65 --levels 65 > "$work/out2" 2> "$work/err2") ||
+  fail "the bot's run from level 65 did not end by itself (status $?, $(tail -2 "$work/out2"))"
+grep -q "autoplay: level 65 complete" "$work/out2" || fail "the bot did not complete level 65: $(tail -3 "$work/out2")"
 echo "e2e game end: passed"
