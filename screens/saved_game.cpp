@@ -66,7 +66,7 @@ void StoreProgress(PlayerRecord& p) {
     p.Level = std::clamp<int32_t>(CurrentLevel, 0, LEVEL_COUNT);
     if (p.MaxLevel < p.Level) p.MaxLevel = p.Level;
     p.TimeLeft = std::isfinite(TimeLeft) ? std::clamp(TimeLeft, 0.0, 1.0) : 1.0;
-    p.LevelSeconds = (std::isfinite(LevelSeconds) && LevelSeconds > 0) ? LevelSeconds : 0.0;
+    p.LevelSeconds = (std::isfinite(LevelSeconds) && LevelSeconds > 0) ? std::min(LevelSeconds, MAX_SAVED_LEVEL_SECONDS) : 0.0;
 }
 
 }  // namespace
