@@ -22,18 +22,26 @@
 #include "diagnostics/config.h"
 #include "diagnostics/ini.h"
 #include "diagnostics/paths.h"
+#include "diagnostics/random.h"
+#include "graphics/backgrounds.h"
+#include "graphics/buttons.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/null_platform.h"
 #include "graphics/screen.h"
+#include "graphics/text.h"
 #include "graphics/textures.h"
 #include "graphics/window.h"
 #include "platform/audio.h"
+#include "screens/dialog.h"
 #include "screens/high_scores.h"
+#include "screens/main_menu.h"
 #include "screens/options.h"
 #include "screens/players.h"
 #include "screens/saved_game.h"
 #include "screens/screen_flow.h"
+#include "screens/tips.h"
+#include "screens/widgets.h"
 #include "shell/game_state.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
@@ -122,15 +130,47 @@ bool Exists(const std::string& relative) {
     return stat((home + "/" + relative).c_str(), &st) == 0;
 }
 
+// The modules a settings file, a screen outside the game or a script can
+// touch: everything but the board and the bonus layer, whose large records
+// would otherwise cost more than the whole run of a small file.
+void ResetOutsideTheBoard() {
+    ResetAppState();
+    ResetClock();
+    ResetRandom();
+    ResetConfig();
+    ResetSfx();
+    ResetMusic();
+    ResetWindowState();
+    ResetDeviceState();
+    ResetScreenFactors();
+    ResetDrawState();
+    ResetTextureState();
+    ResetBackgrounds();
+    ResetTextState();
+    ResetButtonState();
+    ResetPlayers();
+    ResetHighScoreState();
+    ResetTips();
+    ResetWidgets();
+    ResetMainMenu();
+    ResetDialog();
+    StopHarness();
+    InstallGameHooks();
+}
+
 // A fresh game on the null platform: an empty installation folder, every
-// module reset, a 1280 x 1024 window, the virtual clock and the pump budget.
-void FreshGame(int pumpBudget) {
+// module reset (or those outside the board), a 1280 x 1024 window, the
+// virtual clock and the pump budget.
+void FreshGame(int pumpBudget, bool wholeGame) {
     MakeHome();
     RemoveTree(home);
     mkdir(home.c_str(), 0755);
     ResetNullPlatform();
     InstallAudioLayer(nullptr);
-    ResetGameState();
+    if (wholeGame)
+        ResetGameState();
+    else
+        ResetOutsideTheBoard();
     SetHomeDir(home);
     SetScreenFactors(1280, 1024);
     d3dpp.BackBufferWidth = 1280;
@@ -417,11 +457,14 @@ void ScriptFile(const uint8_t* data, size_t size) {
 }  // namespace
 
 const FuzzTarget kFuzzTargets[] = {
-    {"level_layout", LevelLayout}, {"level_info", LevelInfo},   {"config", ConfigFile},
-    {"players", PlayersFile},      {"bonus_stats", BonusStatsFile}, {"high_scores", HighScoresFile},
-    {"dump", DumpFile},            {"items", ItemsFile},        {"items_stars", StarsFile},
-    {"items_levels", LevelsFile},  {"map_points", MapFile},     {"pbar", ProgressFile},
-    {"sounds_ini", SoundsIni},     {"data_ini", DataIni},       {"script", ScriptFile},
+    {"level_layout", LevelLayout, true},   {"level_info", LevelInfo, true},
+    {"config", ConfigFile, false},         {"players", PlayersFile, true},
+    {"bonus_stats", BonusStatsFile, true}, {"high_scores", HighScoresFile, false},
+    {"dump", DumpFile, true},              {"items", ItemsFile, true},
+    {"items_stars", StarsFile, true},      {"items_levels", LevelsFile, true},
+    {"map_points", MapFile, true},         {"pbar", ProgressFile, false},
+    {"sounds_ini", SoundsIni, false},      {"data_ini", DataIni, false},
+    {"script", ScriptFile, false},
 };
 const int kFuzzTargetCount = int(sizeof kFuzzTargets / sizeof kFuzzTargets[0]);
 
@@ -432,7 +475,7 @@ const FuzzTarget* FindFuzzTarget(const char* name) {
 }
 
 void RunFuzzInput(const FuzzTarget& target, const uint8_t* data, size_t size) {
-    FreshGame(200);
+    FreshGame(200, target.wholeGame);
     target.run(data, size);
     EndGame();
 }

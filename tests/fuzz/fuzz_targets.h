@@ -19,6 +19,7 @@ using FuzzRun = void (*)(const uint8_t* data, size_t size);
 struct FuzzTarget {
     const char* name;  // also the corpus folder's name
     FuzzRun run;
+    bool wholeGame;    // resets every module; false: all but the board and bonus layer
 };
 
 // Every target, and their number.
