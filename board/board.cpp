@@ -78,6 +78,12 @@ std::string CurrentStageCaption() { return StageCaption(CurrentLevel); }
 
 std::string StageNumber(int level) { return std::to_string(StageOf(level)); }
 
+void AddScore(double points) {
+    if (!(points == points)) return;
+    double sum = double(Score) + points;
+    Score = sum <= 0 ? 0 : (sum >= MAX_SCORE ? MAX_SCORE : int32_t(sum));
+}
+
 void SetBoardLayout() {
     CellPixels = 96;
     BoardOriginX = 200 * ScaleX;

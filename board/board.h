@@ -132,6 +132,13 @@ extern const HexAxis HexAxes[AXIS_COUNT];
 // The six offsets from a cell to its possible neighbours.
 constexpr int NEIGHBOUR_OFFSETS[6] = {11, -11, 5, -5, 6, -6};
 
+// The highest score a game can reach: far above any real game, and with
+// room below the 32-bit limit for the largest single award.
+constexpr int32_t MAX_SCORE = 2000000000;
+// Adds points to Score, kept within 0..MAX_SCORE (a NaN adds nothing), so
+// no score read from a file or run up in play can overflow.
+void AddScore(double points);
+
 // Item values.
 inline bool IsJewel(int32_t gem) { return gem >= 1 && gem <= 40; }
 inline bool IsKey(int32_t gem) { return gem >= 71 && gem <= 80; }

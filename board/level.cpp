@@ -120,6 +120,51 @@ bool ParseLevelInfo(const uint8_t* bytes, size_t size, LevelInfoRecord* out) {
     return r.ok;
 }
 
+namespace {
+
+bool CoordInRange(int32_t v) { return v >= -MAX_LEVEL_COORD && v <= MAX_LEVEL_COORD; }
+
+void AddNote(std::string* notes, const std::string& note) { *notes += (notes->empty() ? "" : "; ") + note; }
+
+}  // namespace
+
+bool CheckLevelValues(LevelCellRecord layout[LEVEL_RECORDS], LevelInfoRecord* info, std::string* reason,
+                      std::string* changed) {
+    changed->clear();
+    if (info->LevelTimeLimit < 0 || info->LevelTimeLimit >= MAX_LEVEL_SECONDS) {
+        *reason = "time limit " + std::to_string(info->LevelTimeLimit) + " outside 0.." +
+                  std::to_string(MAX_LEVEL_SECONDS - 1);
+        return false;
+    }
+    // Only cells 0..115 are read; the records after them are ignored whole.
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        if (!CoordInRange(layout[i].X) || !CoordInRange(layout[i].Y)) {
+            *reason = "cell " + std::to_string(i) + " at " + std::to_string(layout[i].X) + ", " +
+                      std::to_string(layout[i].Y) + " outside -" + std::to_string(MAX_LEVEL_COORD) + ".." +
+                      std::to_string(MAX_LEVEL_COORD);
+            return false;
+        }
+    }
+    // A jewel kind without a picture would be an invisible jewel.
+    std::string dropped;
+    for (int k = JEWEL_IMAGES; k < MAX_KINDS; ++k) {
+        if (!info->Allowed[k]) continue;
+        info->Allowed[k] = false;
+        dropped += (dropped.empty() ? "" : " ") + std::to_string(k + 1);
+    }
+    if (!dropped.empty()) AddNote(changed, "kinds without a picture left out: " + dropped);
+    // More bubbles than the ring can show would also be more than a saved
+    // board may hold.
+    int deep = 0;
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        if (layout[i].Type <= MAX_LEVEL_BUBBLES + 1) continue;
+        layout[i].Type = MAX_LEVEL_BUBBLES + 1;
+        ++deep;
+    }
+    if (deep > 0) AddNote(changed, std::to_string(deep) + " cell(s) with more than 8 bubbles hold 8");
+    return true;
+}
+
 int LoadedLevel = 0;
 
 bool LoadLevel(int n) {
@@ -135,6 +180,14 @@ bool LoadLevel(int n) {
     LevelInfoRecord info;
     ParseLevelLayout(layoutBytes.data(), layoutBytes.size(), layout);
     ParseLevelInfo(infoBytes.data(), infoBytes.size(), &info);
+    // Level files are shipped data: a bad one is reported, never renamed.
+    std::string reason, changed;
+    if (!CheckLevelValues(layout, &info, &reason, &changed)) {
+        WriteRunLog("LoadLevel", "Can't use level " + std::to_string(n) + " (" + GamePath(LevelLayoutName(n)) +
+                                     ", " + GamePath(LevelInfoName(n)) + "): " + reason);
+        return false;
+    }
+    if (!changed.empty()) WriteRunLog("LoadLevel", "Level " + std::to_string(n) + ": " + changed);
 
     TimeLeft = 1.0;
     LevelSeconds = double(info.LevelTimeLimit) + 1;

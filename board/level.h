@@ -10,6 +10,11 @@ constexpr int LEVEL_COUNT = 65;
 constexpr int LEVEL_RECORDS = 501;
 constexpr int LEVEL_LAYOUT_BYTES = LEVEL_RECORDS * 12;  // 6012
 constexpr int LEVEL_INFO_BYTES = 84;
+// The ranges a level file's values must keep; the level compiler
+// (tools/levelc) writes only values inside them.
+constexpr int MAX_LEVEL_BUBBLES = 8;       // Type 2..9: the bubble ring shows at most 8
+constexpr int MAX_LEVEL_COORD = 4096;      // level units either way, far past any screen
+constexpr int MAX_LEVEL_SECONDS = 3600;    // LevelTimeLimit 0..3599: 1 s .. an hour
 
 // One record of the layout file.
 struct LevelCellRecord {
@@ -30,9 +35,18 @@ extern int LoadedLevel;
 // Reads level n (clamped to 1..65) into the board: every cell 0..115 and
 // its floating text, the kind list, the top cells, the hourglass and the
 // stage background. Leaves CurrentLevel, score and lives alone. Returns
-// false, with a run.log line naming the file, when a file is missing or
-// shorter than its size; the board is then left as it was.
+// false, with a run.log line naming the file, when a file is missing,
+// shorter than its size, or holds a coordinate or time limit outside its
+// range; the board is then left as it was. Values the board can live with
+// are brought into range with a run.log line: kinds without a picture
+// (17..40) are not drawn from, more than 8 bubbles become 8.
 bool LoadLevel(int n);
+
+// Checks a decoded level against the ranges above. Returns false with the
+// reason when it cannot be played; otherwise brings the kinds and bubbles
+// into range in place and names what it changed in *changed ("" none).
+bool CheckLevelValues(LevelCellRecord layout[LEVEL_RECORDS], LevelInfoRecord* info, std::string* reason,
+                      std::string* changed);
 
 // File names of level n, relative to the installation directory.
 std::string LevelLayoutName(int n);

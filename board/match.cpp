@@ -102,7 +102,7 @@ void ScoreRemovedItem(int i) {
     CellRecord& c = Cells[i];
     int points = CellPoints(i);
     StartPointsText(i, points);
-    Score += points;
+    AddScore(points);
     BoardIdle = false;
     if (c.Gnd == 0) c.GoldFlash = 1.0;
     c.Gnd = 1;
@@ -126,7 +126,7 @@ void ResetReshuffledCell(CellRecord& c) {
 void ScoreBurstBubble(int i) {
     CellRecord& c = Cells[i];
     StartPointsText(i, CellPoints(i));
-    Score = int32_t(std::floor(Score + CellFx[i].Points + Cascade - Sgn(MatchPoints)));
+    AddScore(std::floor(CellFx[i].Points + Cascade - Sgn(MatchPoints)));
     BoardIdle = false;
     ClearParent(c);
     c.Disappear = CELL_IDLE;

@@ -212,7 +212,7 @@ void PayTextAward(const std::string& text) {
                   {"+90 Seconds", 0, 90},    {"+2 Minutes", 0, 120}};
     for (const auto& a : awards) {
         if (!SameText(text, a.text)) continue;
-        Score += a.points;
+        AddScore(a.points);
         if (a.seconds) AddSeconds(a.seconds);
     }
 }
@@ -355,7 +355,7 @@ void SpawnBonusRolls(int cell) {
     if (cell < 0 || cell >= MAX_CELLS) return;
     if (BonusChance[CHANCE_BASE_RATE] == 0) BonusChance[CHANCE_BASE_RATE] = 1.0;
     bool blueRoom = StarRoom(false), goldRoom = StarRoom(true);
-    BonusStats[0] += 1;
+    CountBonusStat(0);
     // The rolls compare in single precision, as the game always has.
     float r = float(Rnd());
     if (r * 100.0f < float(BonusChance[CHANCE_BASE_RATE] * BonusChance[CHANCE_KIND_COUNT])) {
@@ -363,9 +363,9 @@ void SpawnBonusRolls(int cell) {
         double w = k < BONUS_CHANCES ? BonusChance[k] : 0;
         if (k == GEM_LIFE) w /= std::max(Lives, 0) + 1;
         if (k == GEM_CLOCK) w /= std::max(int(std::nearbyint(TimeLeft * 4)), 0) + 1;
-        if (k < BONUS_STATS) BonusStats[k] += 1;
+        CountBonusStat(k);
         if (float(Rnd()) * 100.0f < float(w)) {
-            BonusStats[k - 40] += 1;
+            CountBonusStat(k - 40);
             bool starFits = (k == GEM_BLUE_STAR && blueRoom) || (k == GEM_GOLD_STAR && goldRoom);
             if (k < GEM_BLUE_STAR || starFits) Cells[cell].Gem = k;
         }

@@ -1,9 +1,12 @@
 #include "screens/players.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstring>
 #include <vector>
 
+#include "board/board.h"
 #include "board/level.h"
 #include "diagnostics/binio.h"
 #include "diagnostics/log.h"
@@ -31,6 +34,12 @@ bool ReadFileBool(ByteReader& r, bool* sane) {
 
 bool InRange(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
+bool CountersInRange(const PlayerRecord& p) {
+    for (int32_t v : p.BonusCounters)
+        if (!InRange(v, 0, MAX_STORED_COUNT)) return false;
+    return true;
+}
+
 // The checks of one record's values; the reason of the first that fails.
 bool CheckPlayerValues(const PlayerRecord& p, int slot, std::string* reason) {
     const std::string where = "slot " + std::to_string(slot) + ": ";
@@ -41,11 +50,15 @@ bool CheckPlayerValues(const PlayerRecord& p, int slot, std::string* reason) {
                   std::to_string(p.MaxLevel) + " outside 0.." + std::to_string(LEVEL_COUNT);
     else if (!InRange(p.Lives, 0, MAX_SAVED_LIVES))
         *reason = where + std::to_string(p.Lives) + " lives";
+    else if (!InRange(p.Score, 0, MAX_SCORE))
+        *reason = where + "score " + std::to_string(p.Score) + " outside 0.." + std::to_string(MAX_SCORE);
+    else if (!CountersInRange(p))
+        *reason = where + "a stored-bonus or rum counter outside 0.." + std::to_string(MAX_STORED_COUNT);
     else if (slot == 0 && !InRange(p.CurrentPlayer, 0, MAX_PLAYERS))
         *reason = where + "current player " + std::to_string(p.CurrentPlayer);
     else if (!std::isfinite(p.TimeLeft) || p.TimeLeft < 0 || p.TimeLeft > 1)
         *reason = where + "hourglass fill outside 0..1";
-    else if (!std::isfinite(p.LevelSeconds) || p.LevelSeconds < 0)
+    else if (!std::isfinite(p.LevelSeconds) || p.LevelSeconds < 0 || p.LevelSeconds > MAX_SAVED_LEVEL_SECONDS)
         *reason = where + "level seconds not a length of time";
     else
         return true;
@@ -63,12 +76,20 @@ void LoadBonusStats() {
         return;
     }
     ByteReader r(bytes);
-    for (int32_t& v : BonusStats) v = r.I32();
+    int32_t read[BONUS_STATS];
+    for (int k = 0; k < BONUS_STATS; ++k) {
+        read[k] = r.I32();
+        if (!InRange(read[k], 0, MAX_BONUS_STAT)) {
+            SetAsideBadFile(path, "LoadPlayers", "counter " + std::to_string(k) + " is " + std::to_string(read[k]));
+            return;
+        }
+    }
+    std::copy(std::begin(read), std::end(read), std::begin(BonusStats));
 }
 
 bool SaveBonusStats() {
     ByteWriter w;
-    for (int32_t v : BonusStats) w.I32(v);
+    for (int32_t v : BonusStats) w.I32(std::clamp<int32_t>(v, 0, MAX_BONUS_STAT));
     return WriteSaveFile(GamePath(kBonusStatsFile), w.bytes, "SavePlayers");
 }
 
@@ -157,10 +178,16 @@ bool RemovePlayer(int slot) {
     return SavePlayers();
 }
 
+void CountBonusStat(int k) {
+    if (k >= 0 && k < BONUS_STATS && BonusStats[k] < MAX_BONUS_STAT) BonusStats[k] += 1;
+}
+
+// Values go out within the ranges the reader accepts, so a save never
+// writes a record the next load would have to set aside.
 void WritePlayerRecord(ByteWriter& w, const PlayerRecord& p) {
     w.String16(FilterName(p.Name));
     for (int32_t v : p.Reserved) w.I32(v);
-    w.I32(p.Score);
+    w.I32(std::clamp<int32_t>(p.Score, 0, MAX_SCORE));
     w.I32(p.MaxLevel);
     w.I32(p.Level);
     w.I32(p.Lives);
@@ -168,7 +195,7 @@ void WritePlayerRecord(ByteWriter& w, const PlayerRecord& p) {
     w.I32(p.CurrentPlayer);
     w.F64(p.TimeLeft);
     w.F64(p.LevelSeconds);
-    for (int32_t v : p.BonusCounters) w.I32(v);
+    for (int32_t v : p.BonusCounters) w.I32(std::clamp<int32_t>(v, 0, MAX_STORED_COUNT));
     w.Bool16(p.BonusFlag);
     w.I16(p.Reserved16);
     w.Bool16(p.ShowTips);

@@ -13,6 +13,9 @@ constexpr int PLAYER_RESERVED = 101;
 constexpr int BONUS_STATS = 101;       // BonusStats 0..100, the 404 bytes of debug.dat
 constexpr int MAX_SAVED_LIVES = 999;   // more lives than this in a file means damage
 constexpr int PLAYER_RECORD_BYTES = 674;  // one record without its name's bytes
+constexpr int32_t MAX_STORED_COUNT = 1000000;  // a stored-bonus or rum counter beyond this means damage
+constexpr double MAX_SAVED_LEVEL_SECONDS = 1e7;  // a level's seconds, clock bonuses included
+constexpr int32_t MAX_BONUS_STAT = 2000000000;  // a statistics counter stops here
 
 // The per-player counters of the stored bonuses and the rum
 // (PlayerRecord.BonusCounters), by index.
@@ -40,6 +43,9 @@ extern PlayerRecord Players[MAX_PLAYERS + 1];
 // Counters of the bonus layer, stored in "/debug.dat" with every save of
 // the profiles and read back with every load.
 extern int32_t BonusStats[BONUS_STATS];
+// Counts one more in BonusStats[k] (k outside 0..100 is ignored); a counter
+// stops at MAX_BONUS_STAT.
+void CountBonusStat(int k);
 
 // The current player's record. While no player is chosen (slot 0 names
 // none) it is a stand-in record with tips on, so the game can always ask.

@@ -16,10 +16,23 @@ namespace {
 
 constexpr int MAX_BUBBLES = 8;  // the deepest nesting a level can hold
 
+// Positions, sizes and angles of a saved cell lie far inside this: a board
+// spans about 600 level units, and anything beyond would only overflow
+// where it is turned into screen pixels.
+constexpr double MAX_CELL_MAGNITUDE = 1e6;
+
 bool Finite(std::initializer_list<double> values) {
     for (double v : values)
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(v) || std::fabs(v) > MAX_CELL_MAGNITUDE) return false;
     return true;
+}
+
+bool KnownState(int32_t state) {
+    switch (state) {
+        case CELL_IDLE: case CELL_MATCHED: case CELL_VANISHING: case CELL_SCORE_REMOVED:
+        case CELL_SCORE_BUBBLE: case CELL_RESHUFFLE_LEAVING: case CELL_RESHUFFLE_RESET: return true;
+        default: return false;
+    }
 }
 
 // The checks of one cell's values; the reason of the first that fails.
@@ -34,9 +47,16 @@ bool CheckCell(const CellRecord& c, int index, std::string* reason) {
         *reason = where + "ground " + std::to_string(c.Gnd);
     else if (c.Parent < 0 || c.Parent >= MAX_CELLS)
         *reason = where + "partner cell " + std::to_string(c.Parent);
-    else if (!Finite({c.GridX, c.GridY, c.Pos.HomeX, c.Pos.HomeY, c.Pos.DrawX, c.Pos.DrawY, c.Pos.ToX,
-                      c.Pos.ToY, c.Pos.VX, c.Pos.VY, c.Pos.Size, c.Phase, c.Rotation, c.GoldFlash}))
-        *reason = where + "a position or angle is not a finite number";
+    else if (c.ParentGem != 0 && !IsItem(c.ParentGem))
+        *reason = where + "partner item " + std::to_string(c.ParentGem) + " is no item of the game";
+    else if (!KnownState(c.Disappear))
+        *reason = where + "state " + std::to_string(c.Disappear);
+    else if (c.colFade < 0 || c.colFade > 255)
+        *reason = where + "bubble fade " + std::to_string(c.colFade) + " outside 0..255";
+    else if (!Finite({c.GridX, c.GridY, c.LevelX, c.LevelY, c.Pos.HomeX, c.Pos.HomeY, c.Pos.DrawX, c.Pos.DrawY,
+                      c.Pos.ToX, c.Pos.ToY, c.Pos.VX, c.Pos.VY, c.Pos.Size, c.Phase, c.Rotation, c.GoldFlash,
+                      c.FrameDone}))
+        *reason = where + "a position or angle is not a finite number within a million";
     else
         return true;
     return false;
@@ -66,7 +86,7 @@ void StoreProgress(PlayerRecord& p) {
     p.Level = std::clamp<int32_t>(CurrentLevel, 0, LEVEL_COUNT);
     if (p.MaxLevel < p.Level) p.MaxLevel = p.Level;
     p.TimeLeft = std::isfinite(TimeLeft) ? std::clamp(TimeLeft, 0.0, 1.0) : 1.0;
-    p.LevelSeconds = (std::isfinite(LevelSeconds) && LevelSeconds > 0) ? LevelSeconds : 0.0;
+    p.LevelSeconds = (std::isfinite(LevelSeconds) && LevelSeconds > 0) ? std::min(LevelSeconds, MAX_SAVED_LEVEL_SECONDS) : 0.0;
 }
 
 }  // namespace

@@ -99,12 +99,16 @@ std::string Trim(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-// The leading number of a text, 0 when there is none ("12 x" -> 12).
-int LeadingNumber(const std::string& text) {
+// The leading number of a text ("12 x" -> 12), rounded; false when the
+// text starts with no number or one far outside any slot or copy count, so
+// "1e20" or "x" never reads as 0 and takes over another sound's slot.
+bool LeadingNumber(const std::string& text, int* out) {
     std::string t = Trim(text);
-    double value = std::strtod(t.c_str(), nullptr);
-    if (!std::isfinite(value) || std::fabs(value) > 1e9) return 0;
-    return static_cast<int>(std::nearbyint(value));
+    char* end = nullptr;
+    double value = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || !std::isfinite(value) || std::fabs(value) > 1e9) return false;
+    *out = static_cast<int>(std::nearbyint(value));
+    return true;
 }
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
@@ -226,9 +230,15 @@ SoundRecord LoadSfxRecord(SfxId id) {
         ReportBassError("Record Not Found: " + record.Name);
     } else {
         std::vector<std::string> fields = SplitAt(value, ',');
-        record.Slot = LeadingNumber(fields[0]);
+        // A slot that is no number stays outside 0..MAX_SFX_SLOT, so
+        // AssignSfx refuses it with a run.log line and the sound stays silent.
+        if (!LeadingNumber(fields[0], &record.Slot)) record.Slot = -1;
+        if (!ValidSlot(record.Slot))
+            WriteRunLog("LoadSfxRecord", "Sounds.ini: " + record.Name + "has no slot within 0.." +
+                                             std::to_string(MAX_SFX_SLOT) + " (" + Trim(fields[0]) +
+                                             "); it stays silent");
         record.File = fields.size() > 1 ? Trim(fields[1]) : "";
-        record.Copies = fields.size() > 2 ? LeadingNumber(fields[2]) : 1;
+        if (fields.size() <= 2 || !LeadingNumber(fields[2], &record.Copies)) record.Copies = 1;
         record.Ready = AssignSfx(record.Slot, record.File, record.Copies);
     }
     sfx.records[id] = record;

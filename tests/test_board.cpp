@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "board/cellfile.h"
 #include "board/swap.h"
@@ -76,7 +77,9 @@ TEST(LevelLoading, KindListsAndTimeLimit) {
         {{}, {1, 2}},
         {{7}, {1, 2}},
         {{3, 5, 9}, {3, 5, 9}},
-        {{16, 1, 40}, {1, 16, 40}},
+        {{16, 1, 40}, {1, 16}},   // kind 40 has no picture
+        {{3, 17}, {1, 2}},        // one kind with a picture is too few
+        {{17, 18, 40}, {1, 2}},
     };
     for (const Case& c : cases) {
         LevelSpec spec = FullLevel();
@@ -175,6 +178,60 @@ TEST(LevelLoading, MissingOrShortFilesAreReportedAndLeaveTheBoard) {
     EXPECT_NE(log.find("lvl4.dat2"), std::string::npos);
     EXPECT_EQ(Cells[3].Gem, 9) << "a failed load leaves the board alone";
     EXPECT_FALSE(KeysFoundInLevel[4]);
+}
+
+TEST(LevelLoading, ValuesOutsideTheirRangesAreRefusedOrBroughtIn) {
+    const int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* what;
+        int cell;            // the cell whose record changes, -1 none
+        int32_t x, y, type;  // its record
+        int timeLimit;
+        bool loads;
+        int ice;             // bubbles of the cell when it loads
+        const char* logged;  // part of the run.log line
+    } cases[] = {
+        {"hourglass that never runs", -1, 0, 0, 0, -1, false, 0, "time limit -1 outside 0..3599"},
+        {"time limit at the integer limit", -1, 0, 0, 0, kMin, false, 0, "time limit"},
+        {"hour and more", -1, 0, 0, 0, 3600, false, 0, "time limit 3600"},
+        {"longest level", -1, 0, 0, 0, 3599, true, 0, ""},
+        {"x at the integer limit", 5, kMax, 0, 1, 179, false, 0, "cell 5 at 2147483647, 0 outside"},
+        {"y at the integer limit", 7, 0, kMin, 1, 179, false, 0, "cell 7 at 0, -2147483648"},
+        {"a hole far away", 9, 0, 5000, 0, 179, false, 0, "cell 9"},
+        {"type 200", 30, 48, 112, 200, 179, true, 8, "1 cell(s) with more than 8 bubbles hold 8"},
+        {"type at the integer limit", 30, 48, 112, kMax, 179, true, 8, "more than 8 bubbles"},
+        {"eight bubbles", 30, 48, 112, 9, 179, true, 8, ""},
+        {"type 0 is a hole", 30, 48, 112, 0, 179, true, 0, ""},
+        {"lowest type is a hole", 30, 48, 112, kMin, 179, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        StartBoard(FullLevel());
+        Cells[3].Gem = 9;
+        LevelSpec spec = FullLevel();
+        spec.timeLimit = c.timeLimit;
+        WriteLevelFiles(2, spec);
+        if (c.cell >= 0) {
+            std::vector<uint8_t> bytes;
+            ReadWholeFile(GamePath("levels/lvl2.dat"), &bytes);
+            ByteWriter rec;
+            rec.I32(c.x);
+            rec.I32(c.y);
+            rec.I32(c.type);
+            std::copy(rec.bytes.begin(), rec.bytes.end(), bytes.begin() + 12 * c.cell);
+            WriteWholeFile(GamePath("levels/lvl2.dat"), bytes);
+        }
+        EXPECT_EQ(LoadLevel(2), c.loads) << c.what;
+        std::string log = ReadTextFile(GamePath("run.log"));
+        EXPECT_NE(log.find(c.logged), std::string::npos) << c.what << ": " << log;
+        if (!c.loads) {
+            EXPECT_EQ(Cells[3].Gem, 9) << c.what << ": a refused level leaves the board alone";
+            continue;
+        }
+        if (c.cell >= 0) {
+            EXPECT_EQ(Cells[c.cell].Ice, c.ice) << c.what;
+        }
+        EXPECT_GE(LevelSeconds, 1) << c.what;
+    }
 }
 
 TEST(Fill, NoLineIsLeftEvenWithTwoKinds) {
@@ -334,6 +391,26 @@ TEST(Matching, BubblesBurstOneLayerPerMatch) {
         for (int i = 0; i < BOARD_CELLS; ++i)
             if (Cells[i].Gem == 9 && i != 11) Cells[i].Gem = 1 + (i % 3);
         Cells[0].Gnd = Cells[22].Gnd = 0;
+    }
+}
+
+TEST(Matching, TheScoreHoldsWithinItsRange) {
+    struct Case {
+        int32_t score;
+        double points;
+        int32_t expected;
+    } cases[] = {
+        {100, 25, 125},
+        {MAX_SCORE - 10, 25, MAX_SCORE},
+        {MAX_SCORE, 1e300, MAX_SCORE},
+        {5, -1e300, 0},
+        {5, std::numeric_limits<double>::quiet_NaN(), 5},
+        {5, std::numeric_limits<double>::infinity(), MAX_SCORE},
+    };
+    for (const Case& c : cases) {
+        Score = c.score;
+        AddScore(c.points);
+        EXPECT_EQ(Score, c.expected) << c.score << " + " << c.points;
     }
 }
 

@@ -30,12 +30,14 @@ void PutF64(std::vector<uint8_t>& bytes, size_t at, double v) {
 
 // Where a field starts, counted from the first byte after a record's name.
 enum FieldOffset : size_t {
+    AT_SCORE = 404,
     AT_MAX_LEVEL = 404 + 4,
     AT_LEVEL = 404 + 8,
     AT_LIVES = 404 + 12,
     AT_CURRENT_PLAYER = 404 + 20,
     AT_TIME_LEFT = 404 + 24,
     AT_LEVEL_SECONDS = 404 + 32,
+    AT_COUNTERS = 404 + 40,
     AT_SHOW_TIPS = 404 + 64,
     AT_TIP_SHOWN = 404 + 66,
 };
@@ -205,7 +207,7 @@ TEST(Players, RemovePlayerClearsTheSlotAndPicksTheNearestNamedSlot) {
 TEST(Players, BonusStatsTravelInDebugDat) {
     std::string home = MakeTempHome();
     BonusStats[0] = 123456;
-    BonusStats[100] = -2;
+    BonusStats[100] = 77;
     ASSERT_TRUE(SavePlayers());
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(home + "/debug.dat", &bytes));
@@ -215,7 +217,7 @@ TEST(Players, BonusStatsTravelInDebugDat) {
     ResetPlayers();
     ASSERT_TRUE(LoadPlayers());
     EXPECT_EQ(BonusStats[0], 123456);
-    EXPECT_EQ(BonusStats[100], -2);
+    EXPECT_EQ(BonusStats[100], 77);
 
     // Without a usable debug.dat the counters in memory stay, and the
     // profiles load all the same.
@@ -228,6 +230,17 @@ TEST(Players, BonusStatsTravelInDebugDat) {
     std::remove((home + "/debug.dat").c_str());
     EXPECT_TRUE(LoadPlayers());
     EXPECT_EQ(BonusStats[0], 7);
+
+    // A counter below zero is damage as well, and one at its top stays there.
+    std::vector<uint8_t> negative(404, 0);
+    negative[20] = negative[21] = negative[22] = negative[23] = 0xFF;  // counter 5 = -1
+    WriteWholeFile(home + "/debug.dat", negative);
+    EXPECT_TRUE(LoadPlayers());
+    EXPECT_EQ(BonusStats[0], 7);
+    EXPECT_TRUE(Exists(home + "/debug.dat.bad"));
+    BonusStats[3] = MAX_BONUS_STAT;
+    CountBonusStat(3);
+    EXPECT_EQ(BonusStats[3], MAX_BONUS_STAT);
 }
 
 TEST(Players, DamagedFileIsSetAsideAndEverySlotStaysFree) {
@@ -259,6 +272,15 @@ TEST(Players, DamagedFileIsSetAsideAndEverySlotStaysFree) {
              PutF64(b, kAnna + AT_TIME_LEFT, std::numeric_limits<double>::quiet_NaN());
          }},
         {"level seconds -1", [](std::vector<uint8_t>& b) { PutF64(b, kAnna + AT_LEVEL_SECONDS, -1); }},
+        {"score -1", [](std::vector<uint8_t>& b) { PutI32(b, kAnna + AT_SCORE, -1); }},
+        {"score at the integer limit",
+         [](std::vector<uint8_t>& b) { PutI32(b, kAnna + AT_SCORE, std::numeric_limits<int32_t>::max()); }},
+        {"stored suns -3", [](std::vector<uint8_t>& b) { PutI32(b, kAnna + AT_COUNTERS, -3); }},
+        {"rum seconds at the integer limit",
+         [](std::vector<uint8_t>& b) {
+             PutI32(b, kAnna + AT_COUNTERS + 4 * RUM_SECONDS, std::numeric_limits<int32_t>::max());
+         }},
+        {"level seconds 1e300", [](std::vector<uint8_t>& b) { PutF64(b, kAnna + AT_LEVEL_SECONDS, 1e300); }},
         {"level seconds infinite",
          [](std::vector<uint8_t>& b) {
              PutF64(b, kAnna + AT_LEVEL_SECONDS, std::numeric_limits<double>::infinity());

@@ -191,6 +191,14 @@ TEST(SavedGame, DamagedBoardFileIsSetAsideAndTheCellsStay) {
         {"grid position NaN", cell(115, [=](CellRecord& c) { c.GridX = nan; })},
         {"drawn position infinite",
          cell(3, [](CellRecord& c) { c.Pos.DrawY = std::numeric_limits<double>::infinity(); })},
+        {"drawn position 1e300", cell(3, [](CellRecord& c) { c.Pos.DrawX = 1e300; })},
+        {"size -1e7", cell(4, [](CellRecord& c) { c.Pos.Size = -1e7; })},
+        {"partner item 99", cell(5, [](CellRecord& c) { c.ParentGem = 99; })},
+        {"state 7", cell(6, [](CellRecord& c) { c.Disappear = 7; })},
+        {"state at the integer limit",
+         cell(6, [](CellRecord& c) { c.Disappear = std::numeric_limits<int32_t>::min(); })},
+        {"bubble fade 256", cell(7, [](CellRecord& c) { c.colFade = 256; })},
+        {"bubble fade -1", cell(7, [](CellRecord& c) { c.colFade = -1; })},
     };
     for (const Case& c : cases) {
         std::string home = MakeTempHome();

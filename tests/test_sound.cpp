@@ -202,6 +202,19 @@ TEST_F(SoundTest, MissingEntryIsReportedAndPlaysSilently) {
     EXPECT_EQ(fake.plays.size(), 1u);
 }
 
+TEST_F(SoundTest, SlotThatIsNoSlotNumberStaysSilentAndLeavesSlotZero) {
+    mkdir((home + "/sounds").c_str(), 0755);
+    WriteSound("a.wav");
+    for (const char* slot : {"1e20", "-1e20", "x", "", "-1", "101", "nan", "inf", "2147483648"}) {
+        WriteCatalogue("bon_key = 0, sounds/a.wav\r\nbon_gun = " + std::string(slot) + ", sounds/a.wav, 2\r\n");
+        Load(SFX_BON_KEY);
+        LoadSfxRecord(SFX_BON_GUN);
+        EXPECT_FALSE(SfxRecord(SFX_BON_GUN).Ready) << slot;
+        EXPECT_EQ(SfxChannelAt(0).Count, 1) << slot << ": slot 0 keeps its one copy";
+        EXPECT_NE(RunLog().find("bon_gun has no slot within 0..100"), std::string::npos) << slot;
+    }
+}
+
 TEST_F(SoundTest, CopyChoiceIdleFirstThenOldest) {
     mkdir((home + "/sounds").c_str(), 0755);
     WriteSound("swap.wav");

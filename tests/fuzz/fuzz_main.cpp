@@ -1,0 +1,15 @@
+// The libFuzzer entry of one target; the build names it in GEM_FUZZ_TARGET.
+#include <cstdio>
+#include <cstdlib>
+
+#include "tests/fuzz/fuzz_targets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const FuzzTarget* target = FindFuzzTarget(GEM_FUZZ_TARGET);
+    if (!target) {
+        std::fprintf(stderr, "no fuzz target %s\n", GEM_FUZZ_TARGET);
+        std::abort();
+    }
+    RunFuzzInput(*target, data, size);
+    return 0;
+}
