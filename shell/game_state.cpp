@@ -45,7 +45,10 @@ void InstallGameHooks() {
     InstallBonusHooks();
 }
 
-void ResetGameState() {
+namespace {
+
+// Every module but the board and the bonus layer, from the ground up.
+void ResetModulesOutsideTheBoard() {
     // diagnostics
     ResetAppState();
     ResetClock();
@@ -63,6 +66,25 @@ void ResetGameState() {
     ResetBackgrounds();
     ResetTextState();
     ResetButtonState();
+    // screens
+    ResetPlayers();
+    ResetHighScoreState();
+    ResetTips();
+    ResetWidgets();
+    ResetMainMenu();
+    ResetDialog();
+}
+
+}  // namespace
+
+void ResetStateOutsideTheBoard() {
+    ResetModulesOutsideTheBoard();
+    StopHarness();
+    InstallGameHooks();
+}
+
+void ResetGameState() {
+    ResetModulesOutsideTheBoard();
     // board
     ResetBonusHooks();
     ResetBoardState();
@@ -72,13 +94,6 @@ void ResetGameState() {
     ResetBoardDrawState();
     ResetPointsTexts();
     ResetAutoplay();
-    // screens
-    ResetPlayers();
-    ResetHighScoreState();
-    ResetTips();
-    ResetWidgets();
-    ResetMainMenu();
-    ResetDialog();
     // bonus
     ResetItemStatusState();
     ResetMap();

@@ -11,3 +11,8 @@ void InstallGameHooks();
 // layer and the installation directory stay as they are (tests choose
 // them). Every test fixture starts here.
 void ResetGameState();
+
+// The same for every module but the board and the bonus layer, whose large
+// records cost more to clear than a small file takes to read: for runs that
+// never reach the board (settings files, screens outside the game, scripts).
+void ResetStateOutsideTheBoard();

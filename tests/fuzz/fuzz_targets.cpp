@@ -130,33 +130,6 @@ bool Exists(const std::string& relative) {
     return stat((home + "/" + relative).c_str(), &st) == 0;
 }
 
-// The modules a settings file, a screen outside the game or a script can
-// touch: everything but the board and the bonus layer, whose large records
-// would otherwise cost more than the whole run of a small file.
-void ResetOutsideTheBoard() {
-    ResetAppState();
-    ResetClock();
-    ResetRandom();
-    ResetConfig();
-    ResetSfx();
-    ResetMusic();
-    ResetWindowState();
-    ResetDeviceState();
-    ResetScreenFactors();
-    ResetDrawState();
-    ResetTextureState();
-    ResetBackgrounds();
-    ResetTextState();
-    ResetButtonState();
-    ResetPlayers();
-    ResetHighScoreState();
-    ResetTips();
-    ResetWidgets();
-    ResetMainMenu();
-    ResetDialog();
-    StopHarness();
-    InstallGameHooks();
-}
 
 // A fresh game on the null platform: an empty installation folder, every
 // module reset (or those outside the board), a 1280 x 1024 window, the
@@ -170,7 +143,7 @@ void FreshGame(int pumpBudget, bool wholeGame) {
     if (wholeGame)
         ResetGameState();
     else
-        ResetOutsideTheBoard();
+        ResetStateOutsideTheBoard();
     SetHomeDir(home);
     SetScreenFactors(1280, 1024);
     d3dpp.BackBufferWidth = 1280;
