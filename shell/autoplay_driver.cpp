@@ -22,6 +22,8 @@ struct DriverState {
     bool armed = false;
     double thinkMs = 0;
     int levels = 0;
+    bool firstTry = false;  // the run ends at the first time-up
+    bool timedOut = false;  // a time-up was seen
     bool wasComplete = false, wasTimeUp = false, wasGameOver = false;
     bool gameOver = false;  // a game over was seen: a run of N levels ends once it is shown
     int doneLevel = 0;
@@ -84,6 +86,7 @@ void Report() {
         std::printf("autoplay: level %d time up, %d lives left\n", CurrentLevel, Lives);
         std::fflush(stdout);
         ReportPickUps(CurrentLevel);
+        driver.timedOut = true;
     }
     if (GameOverShowing && !driver.wasGameOver) {
         std::printf("autoplay: game over at level %d\n", CurrentLevel);
@@ -99,6 +102,7 @@ void Report() {
 // A run of N levels ends once level N is complete, or at a game over;
 // without a number of levels the bot plays on from game to game.
 bool RunFinished() {
+    if (driver.firstTry && (driver.timedOut || driver.gameOver)) return true;
     if (driver.levels <= 0) return false;
     bool lastDone = driver.doneLevel >= driver.levels && !LevelComplete;
     return lastDone || driver.gameOver || CurrentLevel > driver.levels;
@@ -216,9 +220,10 @@ bool DriveScreens(InputState* driven) {
 
 }  // namespace
 
-void StartAutoplay(double thinkMs, int levels) {
+void StartAutoplay(double thinkMs, int levels, bool firstTry) {
     driver = DriverState();
     driver.armed = true;
+    driver.firstTry = firstTry;
     driver.thinkMs = thinkMs;
     driver.levels = levels;
     std::copy(std::begin(PickUpCounts), std::end(PickUpCounts), driver.pickUpsBefore);

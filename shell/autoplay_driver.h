@@ -6,8 +6,9 @@
 #include "platform/platform.h"
 
 // Arms the bot. thinkMs: its pause before each move; levels: close the
-// program once this level is complete (0: play on).
-void StartAutoplay(double thinkMs, int levels);
+// program once this level is complete (0: play on); firstTry: close it at
+// the first time-up or game over instead (to measure how levels play).
+void StartAutoplay(double thinkMs, int levels, bool firstTry = false);
 // One pump: writes the bot's next action into driven; true while it drives.
 bool AutoplayPump(InputState* driven);
 // Disarms the driver.

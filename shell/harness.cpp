@@ -569,7 +569,7 @@ void StartHarness(const HarnessSettings& settings, const std::vector<ScriptComma
     hs.settings = settings;
     hs.script = script;
     hs.active = !script.empty() || settings.headless || settings.stepMs > 0 || settings.autoplay;
-    if (settings.autoplay) StartAutoplay(settings.autoplayThinkMs, settings.autoplayLevels);
+    if (settings.autoplay) StartAutoplay(settings.autoplayThinkMs, settings.autoplayLevels, settings.autoplayFirstTry);
     // Without a script nothing closes the program but the player; a script
     // file with no commands in it closes it at once.
     bool scripted = !script.empty() || settings.scriptGiven;

@@ -42,6 +42,7 @@ struct HarnessSettings {
     bool autoplay = false;    // the bot drives the mouse on the game screen
     double autoplayThinkMs = 0;
     int autoplayLevels = 0;   // close once this level is complete (0: never)
+    bool autoplayFirstTry = false;  // close at the first time-up
     bool drawAll = false;     // headless: draw every frame, as a window would (for timing)
     bool scriptGiven = false; // a script file was named: the run closes when it ends, even if it is empty
 };

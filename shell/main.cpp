@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
         settings.autoplay = options.autoplay;
         settings.autoplayThinkMs = options.autoplayThinkMs;
         settings.autoplayLevels = options.autoplayLevels;
+        settings.autoplayFirstTry = options.autoplayFirstTry;
         settings.drawAll = options.drawAll;
         settings.scriptGiven = !options.script.empty();
         StartHarness(settings, script);

@@ -49,7 +49,7 @@ bool ParseSize(const std::string& text, int* w, int* h) {
 const char* LaunchUsage() {
     return "usage: gemhaven [--home DIR] [--headless] [--desktop WxH] [--seed N] [--step MS]\n"
            "                [--script FILE] [--no-vsync] [--draw-all] [--audio-out FILE]\n"
-           "                [--autoplay [--think MS] [--levels N] [--from-level N]]\n"
+           "                [--autoplay [--think MS] [--levels N] [--from-level N] [--first-try]]\n"
            "       gemhaven --help | --version\n"
            "\n"
            "A match-three jewel game. Without options it opens its window and plays.\n"
@@ -67,6 +67,7 @@ const char* LaunchUsage() {
            "  --think MS        with --autoplay: a pause before each move\n"
            "  --levels N        with --autoplay: stop once level N is complete\n"
            "  --from-level N    a new game starts at level N (1..65)\n"
+           "  --first-try       with --autoplay: stop at the first time-up (to measure levels)\n"
            "  --help            print this text\n"
            "  --version         print the version\n"
            "\n"
@@ -115,6 +116,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
                 return false;
             }
             out->fromLevel = int(number);
+        } else if (opt == "--first-try") {
+            out->autoplayFirstTry = true;
         } else if (opt == "--no-vsync") {
             out->vsync = false;
         } else if (opt == "--help" || opt == "-h") {

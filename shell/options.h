@@ -23,6 +23,7 @@ struct LaunchOptions {
     double autoplayThinkMs = 0;     // --think MS: a pause before each move, beyond the move count's own
     int autoplayLevels = 0;      // --levels N: end the run once level N is complete (0: never)
     int fromLevel = 1;           // --from-level N: a new game starts at level N
+    bool autoplayFirstTry = false;  // --first-try: end the run at the first time-up
 };
 
 // Parses argv[1..]; false with *error set on a bad or unknown option.

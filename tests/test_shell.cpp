@@ -78,6 +78,7 @@ TEST_F(Shell, LaunchOptions) {
         {{"g", "--fast"}, false},
         {{"g", "--version"}, true},
         {{"g", "--autoplay", "--from-level", "65"}, true},
+        {{"g", "--autoplay", "--first-try"}, true},
         {{"g", "--from-level", "0"}, false},
         {{"g", "--from-level", "66"}, false},
         {{"g", "--from-level", "2.5"}, false},

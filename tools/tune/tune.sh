@@ -6,11 +6,14 @@
 # try, and the tries needed; then the first-try clear rate per stage.
 #
 # usage: tools/tune/tune.sh [-p PROGRAM] [-g GAME_DIR] [-s SEEDS] [-l LEVELS] [-j JOBS]
-#                           [-L LEVEL_SOURCES] [-u] [-k KEEP_DIR] [-r MEASURED_DIR]
+#                           [-L LEVEL_SOURCES] [-u | -c SECONDS] [-k KEEP_DIR] [-r MEASURED_DIR]
 #   SEEDS and LEVELS as "1-5" or "3,7,9"; defaults: seeds 1-5, levels 1-65,
 #   jobs = the number of cores; PROGRAM and GAME_DIR default to build/game.
 #   -L compiles the level sources of that folder into the run's copy of the
-#   game; -u gives every level an hour, to measure how long the bot needs;
+#   game; -u gives every level an hour, to measure how long the bot needs
+#   (-c SECONDS: that many instead, for a quicker measurement that only
+#   needs to know who clears within them); a measurement plays first tries
+#   only, so each run ends at its first time-up;
 #   -k keeps every run's output (rLEVEL-SEED.out) in KEEP_DIR;
 #   -r takes the runs of an hour-long measurement (-u -k MEASURED_DIR) that
 #   cleared before this level's limit instead of playing them again: the game
@@ -28,13 +31,15 @@ levels=1-65
 jobs=$(nproc)
 sources=
 unlimited=0
+cap=3600
 keep=
 reuse=
-while getopts p:g:s:l:j:L:uk:r: opt; do
+while getopts p:g:s:l:j:L:uc:k:r: opt; do
   case $opt in
     p) program=$OPTARG ;; g) gamedir=$OPTARG ;; s) seeds=$OPTARG ;; l) levels=$OPTARG ;; j) jobs=$OPTARG ;;
-    L) sources=$OPTARG ;; u) unlimited=1 ;; k) keep=$OPTARG ;; r) reuse=$(cd "$OPTARG" && pwd) ;;
-    *) sed -n '2,21p' "$0" >&2; exit 2 ;;
+    L) sources=$OPTARG ;; u) unlimited=1 ;; c) unlimited=1 cap=$OPTARG ;; k) keep=$OPTARG ;;
+    r) reuse=$(cd "$OPTARG" && pwd) ;;
+    *) sed -n '2,24p' "$0" >&2; exit 2 ;;
   esac
 done
 expand() { local out=() part; for part in ${1//,/ }; do
@@ -45,7 +50,7 @@ cp -r "$gamedir" "$work/game"
 cp "$program" "$work/program"
 cp -r "${sources:-$here/data/levels}" "$work/sources"
 if [[ -n $sources || $unlimited == 1 ]]; then
-  [[ $unlimited == 1 ]] && sed -i 's/^seconds:.*/seconds: 3600/' "$work"/sources/lvl*.txt
+  [[ $unlimited == 1 ]] && sed -i "s/^seconds:.*/seconds: $cap/" "$work"/sources/lvl*.txt
   "$here/build/tools/levelc/levelc" "$work/sources" "$work/game" >&2
 fi
 gamedir=$work/game
@@ -81,14 +86,16 @@ one() {
   rm -rf "$home/saves" "$home/Saves" "$home/run.log" "$home/run_pnt.log"
   mkdir -p "$home/saves"
   "$program" --headless --home "$home" --seed "$seed" --step 15 --autoplay --from-level "$level" --levels "$level" \
-    > "$out/r$level-$seed.out" 2>/dev/null || true
+    ${first_try:+--first-try} > "$out/r$level-$seed.out" 2>/dev/null || true
   rm -rf "$home"
   if [[ -f $work/r$level-$seed.checked && $(result_of "$out/r$level-$seed.out") != "$(result_of "$measured")" ]]; then
     touch "$work/r$level-$seed.mismatch"
   fi
 }
 export -f one limit_of result_of
-export work out program gamedir reuse
+first_try=
+[[ $unlimited == 1 ]] && first_try=1
+export work out program gamedir reuse first_try
 for l in $(expand "$levels"); do for s in $(expand "$seeds"); do echo "$l $s"; done; done |
   xargs -P "$jobs" -n 2 bash -c 'one "$0" "$1"'
 
