@@ -101,7 +101,9 @@ for l in $(expand "$levels"); do for s in $(expand "$seeds"); do echo "$l $s"; d
 
 printf '%5s %5s %8s %8s %8s %11s %6s\n' level limit "used" "max" "first" "tries" "fails"
 for l in $(expand "$levels"); do
-  cat "$out"/r"$l"-*.out 2>/dev/null | awk -v level="$l" -v n="$(expand "$seeds" | wc -w)" -v limit="$(limit_of "$l")" '
+  # A run's tries are counted within its own output: a measured run may end at a time-up.
+  awk -v level="$l" -v n="$(expand "$seeds" | wc -w)" -v limit="$(limit_of "$l")" '
+    FNR == 1 { timeups = 0 }
     /complete in/ { used[++done] = $6; tries[done] = timeups + 1; if (timeups == 0) first++; timeups = 0 }
     /time up/ { timeups++ }
     /game over/ { fails++; timeups = 0 }
@@ -110,7 +112,7 @@ for l in $(expand "$levels"); do
       median = done ? used[int((done + 1) / 2)] : 0
       tlist = ""; for (i = 1; i <= done; ++i) tlist = tlist (i > 1 ? "," : "") tries[i]
       printf "%5d %5s %8.1f %8.1f %5d/%-2d %11s %6d\n", level, limit ? limit : "-", median, done ? used[done] : 0, first, n, tlist, fails
-    }'
+    }' "$out"/r"$l"-*.out 2>/dev/null </dev/null
 done | tee "$work/table"
 echo
 echo "stage  first-try clears"
