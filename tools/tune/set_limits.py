@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Sets every level's time limit from a measurement of how long the bot
-needs: run tools/tune/tune.sh -u -s 1-5 -k DIR first (an hour per level, the
-runs kept), then set_limits.py DIR [LEVEL_SOURCES].
+needs: run tools/tune/tune.sh -c 700 -s 1-5 -k DIR first (first tries with
+700 s a level, the runs kept), then set_limits.py DIR [LEVEL_SOURCES].
 
 The headless game is deterministic and the time limit takes no part in play
-until it runs out, so a seed that needed T seconds with an hour clears a
+until it runs out, so a seed that needed T seconds with a longer limit clears a
 limit L on its first try exactly when T < L. Each level is given the number
 of seeds that should clear it on the first try (CLEARS below: most in the
 first stage, fewer stage by stage, with one or two easier "breather" levels
@@ -20,7 +20,7 @@ import sys
 # Seeds of five that clear each level on the first try, stage by stage.
 CLEARS = {
     # stage 1: shore
-    1: 5, 2: 5, 3: 5, 4: 4, 5: 5, 6: 5, 7: 4, 8: 5,
+    1: 5, 2: 5, 3: 5, 4: 5, 5: 5, 6: 5, 7: 4, 8: 5,
     # stage 2: windy cliffs (10 and 14 breathers)
     9: 4, 10: 5, 11: 4, 12: 5, 13: 4, 14: 5, 15: 4, 16: 4, 17: 4,
     # stage 3: jungle (21, 23 breathers)
@@ -30,9 +30,9 @@ CLEARS = {
     # stage 5: night meadow (39, 41 breathers)
     36: 3, 37: 3, 38: 3, 39: 5, 40: 3, 41: 5, 42: 3, 43: 3, 44: 3,
     # stage 6: cave (47 breather)
-    45: 4, 46: 3, 47: 5, 48: 3, 49: 3, 50: 3, 51: 3, 52: 2, 53: 3,
-    # stage 7: gold chamber (57, 63 breathers)
-    54: 3, 55: 3, 56: 3, 57: 5, 58: 3, 59: 2, 60: 3, 61: 3, 62: 2, 63: 5, 64: 3, 65: 2,
+    45: 4, 46: 3, 47: 5, 48: 2, 49: 3, 50: 3, 51: 3, 52: 2, 53: 3,
+    # stage 7: gold chamber (56, 63 breathers)
+    54: 3, 55: 3, 56: 5, 57: 3, 58: 3, 59: 2, 60: 3, 61: 3, 62: 2, 63: 5, 64: 2, 65: 2,
 }
 MAX_SECONDS = 600
 
