@@ -20,6 +20,7 @@
 #include "graphics/device.h"
 #include "graphics/window.h"
 #include "platform/audio.h"
+#include "platform/sdl_bench.h"
 #include "platform/sdl_platform.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
@@ -112,6 +113,28 @@ GameFolders FindGameFolders(const LaunchOptions& options, const std::string& sta
     return ChooseGameFolders(ExecutableFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
+// --bench-reference: the bare costs the benchmark divides the game's by,
+// on the headless renderer at the benchmark's 1280 x 1024.
+int RunBenchReference(const GameFolders& folders) {
+    SdlPlatformOptions sdlOptions;
+    sdlOptions.headless = true;
+    std::string error;
+    if (!InstallSdlPlatform(sdlOptions, &error)) {
+        std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
+        return 1;
+    }
+    BareReference ref;
+    bool ok = MeasureBareReference(folders.install, 1280, 1024, 60, &ref, &error);
+    ShutdownSdlPlatform();
+    if (!ok) {
+        std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("reference pictures %d decode_cpu_ms %.1f frame_cpu_ms %.2f size %dx%d\n", ref.pictures,
+                ref.decodeCpuMs, ref.frameCpuMs, ref.width, ref.height);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +154,7 @@ int main(int argc, char** argv) {
     }
     std::string startFolder = CurrentFolder();
     GameFolders folders = FindGameFolders(options, startFolder);
+    if (options.benchReference) return RunBenchReference(folders);
     std::vector<ScriptCommand> script;
     if (!options.script.empty() && !LoadScript(options.script, startFolder, &script)) return HARNESS_EXIT_SCRIPT;
     std::string folderError;
