@@ -17,6 +17,8 @@
 
 namespace {
 
+// Sprites fainter than this alpha are not drawn.
+constexpr uint32_t MIN_VISIBLE_ALPHA = 2;
 
 struct SdlState {
     SdlPlatformOptions options;
@@ -32,6 +34,8 @@ struct SdlState {
     DeviceParams device;
     int deviceStatus = DEVICE_ABSENT;
     bool rendererLost = false;   // the renderer lost its textures: rebuild them at reset
+    bool clearPending = false;   // a clear not yet done (see FlushClear)
+    uint32_t clearColour = 0;
     SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
     // The last outer size reported and the client size it went with.
     int reportedOuterW = -1, reportedOuterH = -1, reportedClientW = 0, reportedClientH = 0;
@@ -234,6 +238,7 @@ SDL_Texture* CreateTarget(int w, int h) {
 }
 
 bool CreateBackBuffer(const DeviceParams& p) {
+    sdl.clearPending = false;
     ReleaseTargets();
     sdl.backBuffer = CreateTarget(p.Width, p.Height);
     if (!sdl.backBuffer) return false;
@@ -273,6 +278,7 @@ void DropReleasedSlots() {
 }
 
 void DestroyRenderer() {
+    sdl.clearPending = false;
     ReleaseTargets();
     DropReleasedSlots();
     ReleaseRendererResources();
@@ -329,17 +335,48 @@ int GetDeviceStatus() { return sdl.deviceStatus; }
 
 // Drawing.
 
-void Clear(uint32_t argb) {
-    if (!sdl.renderer) return;
+// A clear waits for the next draw: when that draw is an opaque picture
+// over the whole back buffer (a background), the clear is not needed.
+void FlushClear() {
+    if (!sdl.clearPending || !sdl.renderer) return;
+    sdl.clearPending = false;
+    uint32_t argb = sdl.clearColour;
     SDL_SetRenderDrawColor(sdl.renderer, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24);
     SDL_RenderClear(sdl.renderer);
 }
 
+void Clear(uint32_t argb) {
+    if (!sdl.renderer) return;
+    sdl.clearPending = true;
+    sdl.clearColour = argb;
+    if (PlainDrawing()) FlushClear();
+}
+
+bool CoversBackBuffer(const SDL_Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= sdl.device.Width && r.y + r.h >= sdl.device.Height;
+}
+
+// The sprite as the plain path drew it: the slot's texture stretched by the
+// renderer at every draw.
+void DrawSpritePlain(const PictureDraw& pd, const SDL_FRect& dst, const SpriteDraw& s, float x, float y,
+                     int flip) {
+    ApplyColour(pd.texture, s.Colour);
+    SDL_SetTextureBlendMode(pd.texture, SDL_BLENDMODE_BLEND);
+    if (s.Rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
+        return;
+    }
+    SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
+    SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &dst, s.Rotation * 180.0 / PI, &centre,
+                      SDL_RendererFlip(flip));
+}
+
 void DrawSprite(int texture, const SpriteDraw& s) {
-    SDL_Texture* t = TextureOf(texture);
-    if (!t || !sdl.renderer) return;
     int tw, th;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (!sdl.renderer || !PictureSize(texture, &tw, &th)) return;
+    bool plain = PlainDrawing();
+    // An effect faded below 2/255 changes no pixel by more than one step.
+    if (!plain && (s.Colour >> 24) < MIN_VISIBLE_ALPHA) return;
     // The source rectangle may reach past the texture (a full-screen piece
     // rounds up); draw the part that exists, at its own place.
     int l = std::max(0, s.SrcLeft), tp = std::max(0, s.SrcTop);
@@ -349,7 +386,6 @@ void DrawSprite(int texture, const SpriteDraw& s) {
     float x = s.TransX + (l - s.SrcLeft) * s.ScaleX;
     float y = s.TransY + (tp - s.SrcTop) * s.ScaleY;
     SDL_FRect dst{x, y, src.w * s.ScaleX, src.h * s.ScaleY};
-    ApplyColour(t, s.Colour);
     int flip = SDL_FLIP_NONE;
     if (dst.w < 0) {
         dst.x += dst.w;
@@ -361,12 +397,37 @@ void DrawSprite(int texture, const SpriteDraw& s) {
         dst.h = -dst.h;
         flip |= SDL_FLIP_VERTICAL;
     }
-    if (s.Rotation == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(sdl.renderer, t, &src, &dst);
+    // The renderer draws whole pixels, truncating: the picture is fetched
+    // at exactly that size and copied 1:1.
+    int w = int(dst.w), h = int(dst.h);
+    PictureDraw pd;
+    if (!PictureForDraw(texture, src, w, h, &pd)) return;
+    if (plain) {
+        FlushClear();
+        DrawSpritePlain(pd, dst, s, x, y, flip);
         return;
     }
+    if (w <= 0 || h <= 0) return;
+    ApplyColour(pd.texture, s.Colour);
+    bool straight = s.Rotation == 0 && flip == SDL_FLIP_NONE;
+    bool opaque = straight && pd.opaque && (s.Colour >> 24) == 255;
+    SDL_SetTextureBlendMode(pd.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect whole{int(dst.x), int(dst.y), w, h};
+    if (opaque && CoversBackBuffer(whole))
+        sdl.clearPending = false;
+    else
+        FlushClear();
+    if (straight) {
+        if (pd.exact)
+            SDL_RenderCopy(sdl.renderer, pd.texture, &pd.src, &whole);
+        else
+            SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
+        return;
+    }
+    SDL_FRect sized{dst.x, dst.y, pd.exact ? float(w) : dst.w, pd.exact ? float(h) : dst.h};
     SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
-    SDL_RenderCopyExF(sdl.renderer, t, &src, &dst, s.Rotation * 180.0 / PI, &centre, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &sized, s.Rotation * 180.0 / PI, &centre,
+                      SDL_RendererFlip(flip));
 }
 
 SDL_Color VertexColour(uint32_t argb, bool keepAlpha) {
@@ -376,8 +437,12 @@ SDL_Color VertexColour(uint32_t argb, bool keepAlpha) {
 
 void DrawQuad(int texture, const QuadVertex v[4]) {
     if (!sdl.renderer) return;
-    SDL_Texture* t = TextureOf(texture);
-    if (t) ApplyColour(t, 0xFFFFFFFFu);
+    FlushClear();
+    SDL_Texture* t = QuadTexture(texture);
+    if (t) {
+        ApplyColour(t, 0xFFFFFFFFu);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     // A textured quad keeps the picture's own transparency: the vertex
     // colours tint it but their alpha does not count.
     SDL_Vertex verts[4];
@@ -388,6 +453,11 @@ void DrawQuad(int texture, const QuadVertex v[4]) {
     }
     static const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(sdl.renderer, t, verts, 4, indices, 6);
+}
+
+void DrawText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
+    FlushClear();
+    DrawSystemText(font, text, left, top, right, bottom, argb, align);
 }
 
 // The back buffer scaled into the window's drawable, between dark bars.
@@ -414,7 +484,9 @@ void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
 }
 
 void Present() {
+    NoteFramePresented();
     if (!sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
+    FlushClear();
     SDL_SetRenderTarget(sdl.renderer, nullptr);
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
@@ -454,6 +526,7 @@ void ReleaseScreenSlots() {
 
 bool CopyScreen(int slot, bool save) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.slots[slot] || !sdl.backBuffer) return false;
+    FlushClear();
     SDL_Texture* from = save ? sdl.backBuffer : sdl.slots[slot];
     SDL_Texture* to = save ? sdl.slots[slot] : sdl.backBuffer;
     SDL_SetRenderTarget(sdl.renderer, to);
@@ -465,6 +538,7 @@ bool CopyScreen(int slot, bool save) {
 
 bool SaveScreenshot(const char* path) {
     if (!sdl.renderer || !sdl.backBuffer) return false;
+    FlushClear();
     int w = sdl.device.Width, h = sdl.device.Height;
     std::vector<uint8_t> argb(size_t(w) * h * 4);
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
@@ -644,7 +718,7 @@ PlatformApi MakeSdlApi() {
     api.SaveScreenshot = SaveScreenshot;
     api.CreateFont = CreateSystemFont;
     api.MeasureText = MeasureSystemText;
-    api.DrawText = DrawSystemText;
+    api.DrawText = DrawText;
     api.PumpMessages = PumpMessages;
     api.StartTextInput = StartTextInput;
     api.StopTextInput = StopTextInput;
@@ -696,6 +770,7 @@ bool InstallSdlPlatform(const SdlPlatformOptions& options, std::string* error) {
         SDL_StopTextInput();
     }
     if (!StartResources(error)) return false;
+    SetPlainDrawing(options.plainDrawing);
     InstallPlatform(MakeSdlApi());
     return true;
 }

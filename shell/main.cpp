@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     sdlOptions.desktopWidth = options.desktopWidth;
     sdlOptions.desktopHeight = options.desktopHeight;
     sdlOptions.vsync = options.vsync;
+    sdlOptions.plainDrawing = options.plainDrawing;
     if (!InstallSdlPlatform(sdlOptions, &error)) {
         std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
         WriteRunLog("InstallSdlPlatform", error, true);

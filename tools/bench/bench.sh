@@ -21,7 +21,8 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 program=$(realpath "${1:-$here/build/game/gemhaven}")
 gamedir=$(realpath "${2:-$(dirname "$program")}")
 work=$(mktemp -d)
-[ -n "${BENCH_KEEP:-}" ] || trap 'rm -rf "$work"' EXIT
+# BENCH_KEEP=1 keeps the runs' homes, scripts and output for a look.
+if [ -n "${BENCH_KEEP:-}" ]; then echo "bench: keeping $work"; else trap 'rm -rf "$work"' EXIT; fi
 fail() { echo "bench: $*" >&2; exit 1; }
 
 # From the menu to the board: "Play", then the board at rest with the
