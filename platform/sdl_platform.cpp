@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "diagnostics/log.h"
 #include "diagnostics/maths.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
@@ -34,6 +35,7 @@ struct SdlState {
     DeviceParams device;
     int deviceStatus = DEVICE_ABSENT;
     bool rendererLost = false;   // the renderer lost its textures: rebuild them at reset
+    bool vsyncActive = false;    // the present waits for the display
     bool clearPending = false;   // a clear not yet done (see FlushClear)
     uint32_t clearColour = 0;
     SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
@@ -252,6 +254,65 @@ void ApplyWindowMode(const DeviceParams& p) {
     SDL_SetWindowFullscreen(sdl.window, p.Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The OpenGL implementation behind an OpenGL renderer, read from the
+// context the renderer made current ("" when it cannot be asked).
+std::string GlRendererName() {
+    using GetStringFn = const unsigned char* (*)(unsigned int);
+    const unsigned int GL_RENDERER_NAME = 0x1F01;   // GL_RENDERER
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's software rasterisers draw OpenGL on the processor, several times
+// slower than SDL's own software renderer.
+bool IsSoftwareGl(const std::string& name) {
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// SDL's software renderer onto the window's own framebuffer: with
+// framebuffer acceleration off SDL copies it to the screen directly
+// instead of through an OpenGL texture.
+SDL_Renderer* CreateSoftwareWindowRenderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// An accelerated renderer where a real GPU draws; SDL's software renderer
+// where only a software OpenGL exists, where none can be made, or where
+// data.ini forces it. run.log says which and why.
+bool CreateWindowRenderer(const DeviceParams& p) {
+    if (p.Reference) {
+        sdl.renderer = CreateSoftwareWindowRenderer();
+        WriteRunLog("CreateDevice", "renderer: software (data.ini forces the reference rasterizer)");
+        return sdl.renderer != nullptr;
+    }
+    uint32_t flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_ACCELERATED;
+    if (sdl.options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, flags);
+    if (sdl.renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl.renderer, &info);
+        std::string driver = info.name ? info.name : "?";
+        std::string gl = driver.rfind("opengl", 0) == 0 ? GlRendererName() : "";
+        if (!IsSoftwareGl(gl)) {
+            WriteRunLog("CreateDevice", "renderer: " + driver + (gl.empty() ? "" : " on " + gl) +
+                                            ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync"));
+            return true;
+        }
+        WriteRunLog("CreateDevice", "renderer: software with framebuffer acceleration off (OpenGL is " + gl +
+                                        ", a software rasterizer)");
+        SDL_DestroyRenderer(sdl.renderer);
+        sdl.renderer = nullptr;
+    } else {
+        WriteRunLog("CreateDevice", std::string("renderer: software (no accelerated renderer: ") + SDL_GetError() + ")");
+    }
+    sdl.renderer = CreateSoftwareWindowRenderer();
+    return sdl.renderer != nullptr;
+}
+
 bool CreateRenderer(const DeviceParams& p) {
     if (sdl.options.headless) {
         sdl.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -259,15 +320,11 @@ bool CreateRenderer(const DeviceParams& p) {
         sdl.renderer = SDL_CreateSoftwareRenderer(sdl.headlessSurface);
         return sdl.renderer != nullptr;
     }
-    uint32_t flags = SDL_RENDERER_TARGETTEXTURE;
-    if (p.Reference) {
-        flags |= SDL_RENDERER_SOFTWARE;
-    } else {
-        flags |= SDL_RENDERER_ACCELERATED;
-        if (sdl.options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, flags);
-    return sdl.renderer != nullptr;
+    if (!CreateWindowRenderer(p)) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    sdl.vsyncActive = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    return true;
 }
 
 void DropReleasedSlots() {
