@@ -49,6 +49,36 @@ struct SdlState {
 
 SdlState sdl;
 
+// The frame's draws are kept as a list and run at the present (or when
+// the back buffer is read before it). A frame whose list is the same as
+// the last one's, with no picture loaded or freed and nothing read back
+// in between, is neither drawn nor presented: the back buffer and the
+// screen already show it.
+enum DrawKind { DRAW_CLEAR, DRAW_SPRITE, DRAW_QUAD, DRAW_TEXT };
+
+struct DrawCommand {
+    int kind = DRAW_CLEAR;
+    int handle = 0;            // texture or font
+    SpriteDraw sprite;
+    QuadVertex quad[4];
+    uint32_t colour = 0;
+    int rect[4] = {};
+    int align = 0;
+    std::string text;
+};
+
+struct DrawQueue {
+    std::vector<DrawCommand> draws, lastDraws;
+    size_t count = 0, lastCount = 0;   // commands in use (the vectors keep their records)
+    size_t executed = 0;               // commands of this frame already run
+    bool forceRedraw = true;
+};
+
+DrawQueue dq;
+
+// The next present draws and presents whatever its list holds.
+void ForceRedraw() { dq.forceRedraw = true; }
+
 void ApplyColour(SDL_Texture* t, uint32_t argb) {
     SDL_SetTextureColorMod(t, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255);
     SDL_SetTextureAlphaMod(t, argb >> 24);
@@ -240,6 +270,10 @@ SDL_Texture* CreateTarget(int w, int h) {
 }
 
 bool CreateBackBuffer(const DeviceParams& p) {
+    // Draws queued for the old back buffer are dropped; the next frame is
+    // drawn in full on the new one.
+    dq.count = dq.executed = 0;
+    ForceRedraw();
     sdl.clearPending = false;
     ReleaseTargets();
     sdl.backBuffer = CreateTarget(p.Width, p.Height);
@@ -402,7 +436,7 @@ void FlushClear() {
     SDL_RenderClear(sdl.renderer);
 }
 
-void Clear(uint32_t argb) {
+void ExecClear(uint32_t argb) {
     if (!sdl.renderer) return;
     sdl.clearPending = true;
     sdl.clearColour = argb;
@@ -428,7 +462,7 @@ void DrawSpritePlain(const PictureDraw& pd, const SDL_FRect& dst, const SpriteDr
                       SDL_RendererFlip(flip));
 }
 
-void DrawSprite(int texture, const SpriteDraw& s) {
+void ExecSprite(int texture, const SpriteDraw& s) {
     int tw, th;
     if (!sdl.renderer || !PictureSize(texture, &tw, &th)) return;
     bool plain = PlainDrawing();
@@ -492,7 +526,7 @@ SDL_Color VertexColour(uint32_t argb, bool keepAlpha) {
                      Uint8(keepAlpha ? (argb >> 24) : 255)};
 }
 
-void DrawQuad(int texture, const QuadVertex v[4]) {
+void ExecQuad(int texture, const QuadVertex v[4]) {
     if (!sdl.renderer) return;
     FlushClear();
     SDL_Texture* t = QuadTexture(texture);
@@ -512,9 +546,105 @@ void DrawQuad(int texture, const QuadVertex v[4]) {
     SDL_RenderGeometry(sdl.renderer, t, verts, 4, indices, 6);
 }
 
-void DrawText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
+void ExecText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
     FlushClear();
     DrawSystemText(font, text, left, top, right, bottom, argb, align);
+}
+
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.handle != b.handle || a.colour != b.colour) return false;
+    switch (a.kind) {
+        case DRAW_SPRITE: return std::memcmp(&a.sprite, &b.sprite, sizeof a.sprite) == 0;
+        case DRAW_QUAD: return std::memcmp(a.quad, b.quad, sizeof a.quad) == 0;
+        case DRAW_TEXT:
+            return std::memcmp(a.rect, b.rect, sizeof a.rect) == 0 && a.align == b.align && a.text == b.text;
+        default: return true;
+    }
+}
+
+bool SameAsLastFrame() {
+    if (sdl.options.drawEveryFrame || dq.forceRedraw || dq.executed > 0 || dq.count != dq.lastCount) return false;
+    for (size_t i = 0; i < dq.count; ++i)
+        if (!SameCommand(dq.draws[i], dq.lastDraws[i])) return false;
+    return true;
+}
+
+void RunCommand(const DrawCommand& c) {
+    switch (c.kind) {
+        case DRAW_CLEAR: ExecClear(c.colour); break;
+        case DRAW_SPRITE: ExecSprite(c.handle, c.sprite); break;
+        case DRAW_QUAD: ExecQuad(c.handle, c.quad); break;
+        case DRAW_TEXT:
+            ExecText(c.handle, c.text.c_str(), c.rect[0], c.rect[1], c.rect[2], c.rect[3], c.colour, c.align);
+            break;
+    }
+}
+
+// Runs the draws queued since the last run, onto the back buffer.
+void RunQueuedDraws() {
+    for (; dq.executed < dq.count; ++dq.executed) RunCommand(dq.draws[dq.executed]);
+}
+
+
+// Ends the frame's list: it becomes the one the next frame is compared with.
+void EndDrawList() {
+    std::swap(dq.draws, dq.lastDraws);
+    dq.lastCount = dq.count;
+    dq.count = 0;
+    dq.executed = 0;
+    dq.forceRedraw = false;
+}
+
+DrawCommand& NewCommand(int kind) {
+    if (dq.count == dq.draws.size()) dq.draws.emplace_back();
+    DrawCommand& c = dq.draws[dq.count++];
+    c.kind = kind;
+    c.handle = 0;
+    c.colour = 0;
+    return c;
+}
+
+void Clear(uint32_t argb) {
+    if (PlainDrawing()) return ExecClear(argb);
+    NewCommand(DRAW_CLEAR).colour = argb;
+}
+
+void DrawSprite(int texture, const SpriteDraw& s) {
+    if (PlainDrawing()) return ExecSprite(texture, s);
+    DrawCommand& c = NewCommand(DRAW_SPRITE);
+    c.handle = texture;
+    c.sprite = s;
+}
+
+void DrawQuad(int texture, const QuadVertex v[4]) {
+    if (PlainDrawing()) return ExecQuad(texture, v);
+    DrawCommand& c = NewCommand(DRAW_QUAD);
+    c.handle = texture;
+    std::copy(v, v + 4, c.quad);
+}
+
+void DrawText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
+    if (PlainDrawing()) return ExecText(font, text, left, top, right, bottom, argb, align);
+    DrawCommand& c = NewCommand(DRAW_TEXT);
+    c.handle = font;
+    c.colour = argb;
+    c.text = text;
+    c.rect[0] = left;
+    c.rect[1] = top;
+    c.rect[2] = right;
+    c.rect[3] = bottom;
+    c.align = align;
+}
+
+int LoadTexture(const char* fullPath, int width, int height, int filter) {
+    ForceRedraw();
+    return LoadTextureFromFile(fullPath, width, height, filter);
+}
+
+void FreeTexture(int texture) {
+    ForceRedraw();
+    FreeTextureHandle(texture);
 }
 
 // The back buffer scaled into the window's drawable, between dark bars.
@@ -542,7 +672,10 @@ void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
 
 void Present() {
     NoteFramePresented();
-    if (!sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
+    bool same = SameAsLastFrame();
+    if (!same) RunQueuedDraws();
+    EndDrawList();
+    if (same || !sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
     FlushClear();
     SDL_SetRenderTarget(sdl.renderer, nullptr);
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
@@ -557,8 +690,11 @@ void Present() {
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
 }
 
+bool PresentWaitsForDisplay() { return sdl.vsyncActive && !sdl.options.headless; }
+
 bool CreateScreenSlot(int slot) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.renderer) return false;
+    RunQueuedDraws();
     if (sdl.slots[slot]) SDL_DestroyTexture(sdl.slots[slot]);
     sdl.slots[slot] = CreateTarget(sdl.device.Width, sdl.device.Height);
     SDL_Texture* before = sdl.releasedSlots[slot];
@@ -583,6 +719,8 @@ void ReleaseScreenSlots() {
 
 bool CopyScreen(int slot, bool save) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.slots[slot] || !sdl.backBuffer) return false;
+    RunQueuedDraws();
+    ForceRedraw();
     FlushClear();
     SDL_Texture* from = save ? sdl.backBuffer : sdl.slots[slot];
     SDL_Texture* to = save ? sdl.slots[slot] : sdl.backBuffer;
@@ -595,6 +733,7 @@ bool CopyScreen(int slot, bool save) {
 
 bool SaveScreenshot(const char* path) {
     if (!sdl.renderer || !sdl.backBuffer) return false;
+    RunQueuedDraws();
     FlushClear();
     int w = sdl.device.Width, h = sdl.device.Height;
     std::vector<uint8_t> argb(size_t(w) * h * 4);
@@ -700,6 +839,8 @@ void PumpMessages(InputState* input) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED: input->Minimised = false; break;
                     case SDL_WINDOWEVENT_RESIZED: input->Resized = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: ForceRedraw(); break;
                     default: break;
                 }
                 break;
@@ -763,12 +904,13 @@ PlatformApi MakeSdlApi() {
     api.ResetDevice = ResetDevice;
     api.ReleaseDevice = ReleaseDevice;
     api.GetDeviceStatus = GetDeviceStatus;
-    api.LoadTexture = LoadTextureFromFile;
-    api.FreeTexture = FreeTextureHandle;
+    api.LoadTexture = LoadTexture;
+    api.FreeTexture = FreeTexture;
     api.Clear = Clear;
     api.DrawSprite = DrawSprite;
     api.DrawQuad = DrawQuad;
     api.Present = Present;
+    api.PresentWaitsForDisplay = PresentWaitsForDisplay;
     api.CreateScreenSlot = CreateScreenSlot;
     api.ReleaseScreenSlots = ReleaseScreenSlots;
     api.CopyScreen = CopyScreen;

@@ -14,6 +14,9 @@ struct SdlPlatformOptions {
     // Every picture stretched at every draw, as the reference for the look
     // of the resampled pictures (see SetPlainDrawing).
     bool plainDrawing = false;
+    // Every frame drawn and presented, even one the same as the last (for
+    // timing the drawing).
+    bool drawEveryFrame = false;
 };
 
 // Starts SDL and installs the table; false with *error set when SDL

@@ -18,6 +18,7 @@
 #include "diagnostics/random.h"
 #include "diagnostics/version.h"
 #include "graphics/device.h"
+#include "graphics/draw.h"
 #include "graphics/window.h"
 #include "platform/audio.h"
 #include "platform/sdl_bench.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
     sdlOptions.desktopHeight = options.desktopHeight;
     sdlOptions.vsync = options.vsync;
     sdlOptions.plainDrawing = options.plainDrawing;
+    sdlOptions.drawEveryFrame = options.noFrameSkip;
     if (!InstallSdlPlatform(sdlOptions, &error)) {
         std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
         WriteRunLog("InstallSdlPlatform", error, true);
@@ -187,6 +189,9 @@ int main(int argc, char** argv) {
     if (!options.audioOut.empty() && !AudioStartCapture(options.audioOut.c_str()))
         std::fprintf(stderr, "gemhaven: cannot write %s\n", options.audioOut.c_str());
     SetClockSource(CounterClock);
+    // The real clock paces presents to the display; the virtual clock runs
+    // as fast as it can and never sleeps.
+    FramePacing = options.stepMs <= 0;
     SetCloseHook(OnCloseRequest);
     NewGameLevel = options.fromLevel;
     if (options.headless || options.stepMs > 0 || !options.script.empty() || options.autoplay) {

@@ -71,7 +71,8 @@ ref_pictures=$(echo "$ref" | awk '{ for (i = 1; i < NF; i++) if ($i == "pictures
 run first "$program" --headless --seed 1 --step 15
 cp -r "$work/home" "$work/home0"
 
-# A drawn board frame, on the virtual clock, every frame drawn.
+# A drawn board frame, on the virtual clock, every frame drawn in full
+# (even one the same as the last).
 {
   echo "until screen menu 60000"
   to_the_board
@@ -80,7 +81,7 @@ cp -r "$work/home" "$work/home0"
   echo "mark board1"
   echo "tap f12"
 } > "$work/frame.script"
-run frame "$program" --headless --seed 1 --step 15 --draw-all
+run frame "$program" --headless --seed 1 --step 15 --draw-all --no-frame-skip
 frames=$(calc "$(field frame board1 frames) - $(field frame board0 frames)")
 frame_ms=$(calc "($(field frame board1 cpu_ms) - $(field frame board0 cpu_ms)) / ($frames > 0 ? $frames : 1)")
 peak_kb=$(field frame board1 peak_kb)
