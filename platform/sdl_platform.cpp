@@ -20,6 +20,9 @@ namespace {
 
 // Sprites fainter than this alpha are not drawn.
 constexpr uint32_t MIN_VISIBLE_ALPHA = 2;
+// A frame that changed over less than this share of the screen redraws
+// only the changed part.
+constexpr double MAX_PARTIAL_SHARE = 0.6;
 
 struct SdlState {
     SdlPlatformOptions options;
@@ -36,6 +39,8 @@ struct SdlState {
     int deviceStatus = DEVICE_ABSENT;
     bool rendererLost = false;   // the renderer lost its textures: rebuild them at reset
     bool vsyncActive = false;    // the present waits for the display
+    bool clipActive = false;     // a partial frame: draws are clipped to what changed
+    SDL_Rect clipArea{0, 0, 0, 0};
     bool clearPending = false;   // a clear not yet done (see FlushClear)
     uint32_t clearColour = 0;
     SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
@@ -433,7 +438,11 @@ void FlushClear() {
     sdl.clearPending = false;
     uint32_t argb = sdl.clearColour;
     SDL_SetRenderDrawColor(sdl.renderer, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24);
-    SDL_RenderClear(sdl.renderer);
+    // A clear ignores the clip rectangle; a partial frame fills its area.
+    if (sdl.clipActive)
+        SDL_RenderFillRect(sdl.renderer, nullptr);
+    else
+        SDL_RenderClear(sdl.renderer);
 }
 
 void ExecClear(uint32_t argb) {
@@ -509,7 +518,13 @@ void ExecSprite(int texture, const SpriteDraw& s) {
     else
         FlushClear();
     if (straight) {
-        if (pd.exact)
+        if (pd.exact && sdl.clipActive) {
+            // A partial frame copies only the piece inside the changed area.
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&whole, &sdl.clipArea, &part)) return;
+            SDL_Rect from{pd.src.x + part.x - whole.x, pd.src.y + part.y - whole.y, part.w, part.h};
+            SDL_RenderCopy(sdl.renderer, pd.texture, &from, &part);
+        } else if (pd.exact)
             SDL_RenderCopy(sdl.renderer, pd.texture, &pd.src, &whole);
         else
             SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
@@ -570,6 +585,38 @@ bool SameAsLastFrame() {
     return true;
 }
 
+// The pixels a sprite may touch, rotation included, with a pixel to spare.
+SDL_Rect SpriteBounds(const SpriteDraw& s) {
+    float x = s.TransX, y = s.TransY;
+    float w = float(s.SrcRight - s.SrcLeft) * s.ScaleX, h = float(s.SrcBottom - s.SrcTop) * s.ScaleY;
+    float xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    if (s.Rotation != 0) {
+        float px = s.TransX + s.CentreX, py = s.TransY + s.CentreY;
+        float c = std::cos(s.Rotation), sn = std::sin(s.Rotation);
+        for (int i = 0; i < 4; ++i) {
+            float dx = xs[i] - px, dy = ys[i] - py;
+            xs[i] = px + dx * c - dy * sn;
+            ys[i] = py + dx * sn + dy * c;
+        }
+    }
+    float l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
+    float t = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
+    int il = int(std::floor(l)) - 2, it = int(std::floor(t)) - 2;
+    return SDL_Rect{il, it, int(std::ceil(r)) + 2 - il, int(std::ceil(b)) + 2 - it};
+}
+
+SDL_Rect QuadBounds(const QuadVertex q[4]) {
+    float l = q[0].X, r = q[0].X, t = q[0].Y, b = q[0].Y;
+    for (int i = 1; i < 4; ++i) {
+        l = std::min(l, q[i].X);
+        r = std::max(r, q[i].X);
+        t = std::min(t, q[i].Y);
+        b = std::max(b, q[i].Y);
+    }
+    int il = int(std::floor(l)) - 2, it = int(std::floor(t)) - 2;
+    return SDL_Rect{il, it, int(std::ceil(r)) + 2 - il, int(std::ceil(b)) + 2 - it};
+}
+
 void RunCommand(const DrawCommand& c) {
     switch (c.kind) {
         case DRAW_CLEAR: ExecClear(c.colour); break;
@@ -581,11 +628,19 @@ void RunCommand(const DrawCommand& c) {
     }
 }
 
-// Runs the draws queued since the last run, onto the back buffer.
+// Runs the draws queued since the last run, onto the back buffer; in a
+// partial frame a sprite or quad wholly outside the changed area is left
+// out (the renderer would clip all of it away, at a cost).
 void RunQueuedDraws() {
-    for (; dq.executed < dq.count; ++dq.executed) RunCommand(dq.draws[dq.executed]);
+    for (; dq.executed < dq.count; ++dq.executed) {
+        const DrawCommand& c = dq.draws[dq.executed];
+        if (sdl.clipActive && (c.kind == DRAW_SPRITE || c.kind == DRAW_QUAD)) {
+            SDL_Rect r = c.kind == DRAW_SPRITE ? SpriteBounds(c.sprite) : QuadBounds(c.quad);
+            if (!SDL_HasIntersection(&r, &sdl.clipArea)) continue;
+        }
+        RunCommand(c);
+    }
 }
-
 
 // Ends the frame's list: it becomes the one the next frame is compared with.
 void EndDrawList() {
@@ -637,6 +692,56 @@ void DrawText(int font, const char* text, int left, int top, int right, int bott
     c.align = align;
 }
 
+// Where this frame's list differs from the last one's, when the lists
+// pair up command for command and only sprites and quads moved or changed;
+// false when the whole frame is to be drawn.
+bool ChangedArea(SDL_Rect* area) {
+    if (sdl.options.drawEveryFrame || dq.forceRedraw || dq.executed > 0 || dq.count != dq.lastCount) {
+        return false;
+    }
+    SDL_Rect sum{0, 0, 0, 0};
+    for (size_t i = 0; i < dq.count; ++i) {
+        const DrawCommand& now = dq.draws[i];
+        const DrawCommand& before = dq.lastDraws[i];
+        if (SameCommand(now, before)) continue;
+        if (now.kind != before.kind || (now.kind != DRAW_SPRITE && now.kind != DRAW_QUAD)) return false;
+        for (const DrawCommand* c : {&now, &before}) {
+            SDL_Rect r = c->kind == DRAW_SPRITE ? SpriteBounds(c->sprite) : QuadBounds(c->quad);
+            if (SDL_RectEmpty(&sum))
+                sum = r;
+            else
+                SDL_UnionRect(&sum, &r, &sum);
+        }
+    }
+    SDL_Rect screen{0, 0, sdl.device.Width, sdl.device.Height};
+    if (!SDL_IntersectRect(&sum, &screen, area)) *area = SDL_Rect{0, 0, 0, 0};
+    // A change over most of the screen is drawn in full.
+    return double(area->w) * area->h < MAX_PARTIAL_SHARE * double(screen.w) * screen.h;
+}
+
+// Runs the frame's draws: only inside the area that changed when the
+// frame differs from the last in a few sprites (the rest of the back
+// buffer already shows it), otherwise all of it.
+void RunFrameDraws() {
+    SDL_Rect area;
+    bool partial = !PlainDrawing() && ChangedArea(&area);
+    if (partial && SDL_RectEmpty(&area)) {
+        dq.executed = dq.count;   // the changes lie off the screen
+        return;
+    }
+    if (partial) {
+        SDL_RenderSetClipRect(sdl.renderer, &area);
+        sdl.clipActive = true;
+        sdl.clipArea = area;
+    }
+    RunQueuedDraws();
+    if (partial) {
+        FlushClear();
+        SDL_RenderSetClipRect(sdl.renderer, nullptr);
+        sdl.clipActive = false;
+    }
+}
+
 int LoadTexture(const char* fullPath, int width, int height, int filter) {
     ForceRedraw();
     return LoadTextureFromFile(fullPath, width, height, filter);
@@ -673,7 +778,7 @@ void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
 void Present() {
     NoteFramePresented();
     bool same = SameAsLastFrame();
-    if (!same) RunQueuedDraws();
+    if (!same && sdl.renderer) RunFrameDraws();
     EndDrawList();
     if (same || !sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
     FlushClear();

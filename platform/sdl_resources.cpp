@@ -23,7 +23,7 @@ namespace {
 constexpr int MAX_PICTURE_SIDE = 4096;  // pixels; the game's own pictures are at most 1024
 // Drawn sizes kept per picture, and in all: a size an animation passes
 // through once is dropped again first (least recently drawn).
-constexpr int MAX_VARIANTS_PER_PICTURE = 6;
+constexpr int MAX_VARIANTS_PER_PICTURE = 64;   // a glyph sheet has a piece per letter
 constexpr size_t MAX_VARIANT_BYTES = size_t(64) << 20;
 // Resamplings a frame may start; further new sizes that frame are
 // stretched from the picture, so an animation never stalls a frame.
@@ -361,16 +361,27 @@ SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, 
     if (!ps) return nullptr;
     const SDL_Surface* in = ps->pixels;
     std::vector<uint32_t> out(size_t(w) * h);
-    float s0 = float(src.x) / e.width, t0 = float(src.y) / e.height;
-    float s1 = float(src.x + src.w) / e.width, t1 = float(src.y + src.h) / e.height;
-    bool shrinkX = float(w) < (s1 - s0) * in->w, shrinkY = float(h) < (t1 - t0) * in->h;
+    // The piece in the decoded picture's texels, and the texels around it
+    // that the filter reaches: only those are read.
+    double l = double(src.x) / e.width * in->w, r = double(src.x + src.w) / e.width * in->w;
+    double t = double(src.y) / e.height * in->h, b = double(src.y + src.h) / e.height * in->h;
+    int marginX = int(std::ceil((r - l) / w)) + 2, marginY = int(std::ceil((b - t) / h)) + 2;
+    int cl = std::max(0, int(std::floor(l)) - marginX), cr = std::min(in->w, int(std::ceil(r)) + marginX);
+    int ct = std::max(0, int(std::floor(t)) - marginY), cb = std::min(in->h, int(std::ceil(b)) + marginY);
+    if (cr <= cl || cb <= ct) return nullptr;
+    int cw = cr - cl, ch = cb - ct;
+    const uint8_t* crop = static_cast<const uint8_t*>(in->pixels) + size_t(ct) * in->pitch + size_t(cl) * 4;
+    float s0 = float((l - cl) / cw), s1 = float((r - cl) / cw);
+    float t0 = float((t - ct) / ch), t1 = float((b - ct) / ch);
+    bool shrinkX = w < r - l, shrinkY = h < b - t;
     auto filter = [&](bool shrink) {
         if (e.filter == FILTER_NEAREST) return STBIR_FILTER_BOX;
         return shrink ? STBIR_FILTER_BOX : STBIR_FILTER_TRIANGLE;
     };
     // ARGB8888 is B, G, R, A in memory: alpha is channel 3, and colours
     // are weighted by it so transparent texels do not bleed into edges.
-    if (!stbir_resize_region(in->pixels, in->w, in->h, in->pitch, out.data(), w, h, w * 4, STBIR_TYPE_UINT8, 4, 3, 0,
+    // Edges clamp: the picture's own edge, or texels past the filter's reach.
+    if (!stbir_resize_region(crop, cw, ch, in->pitch, out.data(), w, h, w * 4, STBIR_TYPE_UINT8, 4, 3, 0,
                              STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, filter(shrinkX), filter(shrinkY),
                              STBIR_COLORSPACE_LINEAR, nullptr, s0, t0, s1, t1))
         return nullptr;
