@@ -501,14 +501,14 @@ void ExecSprite(int texture, const SpriteDraw& s) {
     // at exactly that size and copied 1:1.
     int w = int(dst.w), h = int(dst.h);
     PictureDraw pd;
-    if (!PictureForDraw(texture, src, w, h, &pd)) return;
+    if (!PictureForDraw(texture, src, w, h, s.Colour, &pd)) return;
     if (plain) {
         FlushClear();
         DrawSpritePlain(pd, dst, s, x, y, flip);
         return;
     }
     if (w <= 0 || h <= 0) return;
-    ApplyColour(pd.texture, s.Colour);
+    ApplyColour(pd.texture, pd.tinted ? (s.Colour | 0xFFFFFFu) : s.Colour);
     bool straight = s.Rotation == 0 && flip == SDL_FLIP_NONE;
     bool opaque = straight && pd.opaque && (s.Colour >> 24) == 255;
     SDL_SetTextureBlendMode(pd.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -29,6 +29,7 @@ constexpr size_t MAX_VARIANT_BYTES = size_t(64) << 20;
 // stretched from the picture, so an animation never stalls a frame.
 constexpr int MAX_NEW_VARIANTS_PER_FRAME = 12;
 constexpr int MAX_VARIANT_SIDE = 4096;
+constexpr uint32_t WHITE_TINT = 0xFFFFFF;
 // Rendered lines of system-font text kept until their text changes.
 constexpr int MAX_TEXT_LINES = 96;
 
@@ -44,6 +45,7 @@ struct PictureSource {
 struct Variant {
     SDL_Rect src{};        // in the slot's texels
     int w = 0, h = 0;      // drawn size
+    uint32_t tint = WHITE_TINT;   // RGB the texels are already multiplied by
     SDL_Texture* texture = nullptr;
     uint64_t lastFrame = 0;
 };
@@ -356,7 +358,19 @@ void EvictVariantsFor(size_t bytes) {
 
 // The slot's source rectangle (texels of the slot's size) resampled from
 // the decoded picture to w x h pixels; nullptr when it cannot be made.
-SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, int h) {
+// Multiplies the colour of every texel by the tint, as the renderer's
+// colour modulation would at each draw.
+void ApplyTint(std::vector<uint32_t>* px, uint32_t tint) {
+    if (tint == WHITE_TINT) return;
+    uint32_t m[3] = {tint & 255, (tint >> 8) & 255, (tint >> 16) & 255};
+    for (uint32_t& p : *px) {
+        uint32_t out = p & 0xFF000000u;
+        for (int c = 0; c < 3; ++c) out |= ((((p >> (8 * c)) & 255) * m[c]) / 255) << (8 * c);
+        p = out;
+    }
+}
+
+SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
     const PictureSource* ps = SourceOf(e);
     if (!ps) return nullptr;
     const SDL_Surface* in = ps->pixels;
@@ -385,20 +399,21 @@ SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, 
                              STBIR_EDGE_CLAMP, STBIR_EDGE_CLAMP, filter(shrinkX), filter(shrinkY),
                              STBIR_COLORSPACE_LINEAR, nullptr, s0, t0, s1, t1))
         return nullptr;
+    ApplyTint(&out, tint);
     return UploadTexture(out.data(), w, h, w * 4, e.filter);
 }
 
-Variant* FindVariant(TextureEntry& e, const SDL_Rect& src, int w, int h) {
+Variant* FindVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
     for (Variant& v : e.variants)
-        if (v.texture && v.w == w && v.h == h && SDL_RectEquals(&v.src, &src)) return &v;
+        if (v.texture && v.w == w && v.h == h && v.tint == tint && SDL_RectEquals(&v.src, &src)) return &v;
     return nullptr;
 }
 
-Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h) {
+Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
     if (rs.newVariantsThisFrame >= MAX_NEW_VARIANTS_PER_FRAME) return nullptr;
     size_t bytes = size_t(w) * h * 4;
     EvictVariantsFor(bytes);
-    SDL_Texture* t = ResampleVariant(e, src, w, h);
+    SDL_Texture* t = ResampleVariant(e, src, w, h, tint);
     if (!t) return nullptr;
     rs.newVariantsThisFrame++;
     rs.variantBytes += bytes;
@@ -415,6 +430,7 @@ Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h) {
     v.src = src;
     v.w = w;
     v.h = h;
+    v.tint = tint;
     v.texture = t;
     e.variants.push_back(v);
     return &e.variants.back();
@@ -492,7 +508,24 @@ void NoteFramePresented() {
     rs.newVariantsThisFrame = 0;
 }
 
-bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, PictureDraw* out) {
+namespace {
+
+// A tint is baked into a drawn size only when it is a grey (shadows, rims,
+// dimmed pictures keep theirs from frame to frame); a changing colour is
+// left to the renderer's modulation.
+bool Bakeable(uint32_t tint) {
+    uint32_t r = (tint >> 16) & 255, g = (tint >> 8) & 255, b = tint & 255;
+    return tint != WHITE_TINT && r == g && g == b;
+}
+
+Variant* FindOrMakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
+    Variant* v = FindVariant(e, src, w, h, tint);
+    return v ? v : MakeVariant(e, src, w, h, tint);
+}
+
+}  // namespace
+
+bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, uint32_t tint, PictureDraw* out) {
     TextureEntry* e = EntryOf(handle);
     if (!e || !rs.renderer) return false;
     *out = PictureDraw();
@@ -505,8 +538,10 @@ bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, PictureDraw* 
     if (!ps) return false;
     out->opaque = ps->opaque;
     bool sized = w > 0 && h > 0 && w <= MAX_VARIANT_SIDE && h <= MAX_VARIANT_SIDE;
-    Variant* v = sized ? FindVariant(*e, src, w, h) : nullptr;
-    if (!v && sized) v = MakeVariant(*e, src, w, h);
+    tint &= WHITE_TINT;
+    Variant* v = sized && Bakeable(tint) ? FindOrMakeVariant(*e, src, w, h, tint) : nullptr;
+    out->tinted = v != nullptr;
+    if (!v && sized) v = FindOrMakeVariant(*e, src, w, h, WHITE_TINT);
     if (v) {
         v->lastFrame = rs.frame;
         out->texture = v->texture;

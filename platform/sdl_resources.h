@@ -5,6 +5,7 @@
 
 #include <SDL_rect.h>
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Renderer;
@@ -24,15 +25,17 @@ bool PlainDrawing();
 void NoteFramePresented();
 
 // What to copy for a picture drawn w x h pixels from src (texels of its
-// slot): with exact, src is the whole of a texture already w x h (a 1:1
-// copy); otherwise a rectangle of a texture to be stretched.
+// slot) and modulated by tint (RGB): with exact, src is the whole of a
+// texture already w x h (a 1:1 copy); otherwise a rectangle of a texture
+// to be stretched. With tinted, the tint is already in the texels.
 struct PictureDraw {
     SDL_Texture* texture = nullptr;
     SDL_Rect src{0, 0, 0, 0};
     bool exact = false;
     bool opaque = false;   // the picture has no transparent texel
+    bool tinted = false;
 };
-bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, PictureDraw* out);
+bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, uint32_t tint, PictureDraw* out);
 // The texture a textured quad samples (coordinates 0..1).
 SDL_Texture* QuadTexture(int handle);
 // The slot's size in texels, as loaded.
