@@ -141,7 +141,7 @@ command -v xvfb-run > /dev/null || fail "--window needs xvfb-run (apt-get instal
   echo "mark win1"
   echo "tap f12"
 } > "$work/window.script"
-run window xvfb-run -a -s "-screen 0 1600x1200x24" "$program" --seed 1 --draw-all
+run window xvfb-run -a -s "-screen 0 1600x1200x24" "$program" --seed 1 --no-frame-skip
 wframes=$(calc "$(field window win1 frames) - $(field window win0 frames)")
 wwall=$(calc "$(field window win1 wall_ms) - $(field window win0 wall_ms)")
 wcpu=$(calc "$(field window win1 cpu_ms) - $(field window win0 cpu_ms)")
