@@ -23,6 +23,7 @@ constexpr uint32_t MIN_VISIBLE_ALPHA = 2;
 // A frame that changed over less than this share of the screen redraws
 // only the changed part.
 constexpr double MAX_PARTIAL_SHARE = 0.6;
+constexpr size_t MAX_QUEUED_DRAWS = 65536;
 
 struct SdlState {
     SdlPlatformOptions options;
@@ -77,6 +78,7 @@ struct DrawQueue {
     size_t count = 0, lastCount = 0;   // commands in use (the vectors keep their records)
     size_t executed = 0;               // commands of this frame already run
     bool forceRedraw = true;
+    bool screenCopied = false;         // a screen slot was copied this frame
 };
 
 DrawQueue dq;
@@ -648,10 +650,19 @@ void EndDrawList() {
     dq.lastCount = dq.count;
     dq.count = 0;
     dq.executed = 0;
-    dq.forceRedraw = false;
+    // A frame with a screen copy drew more than its list says: the next
+    // one cannot be compared with it.
+    dq.forceRedraw = dq.screenCopied;
+    dq.screenCopied = false;
 }
 
 DrawCommand& NewCommand(int kind) {
+    // Draws pile up only while nothing is presented (a lost device): the
+    // frame is dropped and the next one drawn in full.
+    if (dq.count >= MAX_QUEUED_DRAWS) {
+        dq.count = dq.executed = 0;
+        ForceRedraw();
+    }
     if (dq.count == dq.draws.size()) dq.draws.emplace_back();
     DrawCommand& c = dq.draws[dq.count++];
     c.kind = kind;
@@ -826,6 +837,7 @@ bool CopyScreen(int slot, bool save) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.slots[slot] || !sdl.backBuffer) return false;
     RunQueuedDraws();
     ForceRedraw();
+    dq.screenCopied = true;
     FlushClear();
     SDL_Texture* from = save ? sdl.backBuffer : sdl.slots[slot];
     SDL_Texture* to = save ? sdl.slots[slot] : sdl.backBuffer;
