@@ -362,9 +362,11 @@ bool CreateRenderer(const DeviceParams& p) {
         return sdl.renderer != nullptr;
     }
     if (!CreateWindowRenderer(p)) return false;
+    // Only an accelerated renderer's vsync is trusted to wait for the
+    // display; the software renderer's present returns at once.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl.renderer, &info);
-    sdl.vsyncActive = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    sdl.vsyncActive = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
     return true;
 }
 
