@@ -521,21 +521,35 @@ void ExecSprite(int texture, const SpriteDraw& s) {
         sdl.clearPending = false;
     else
         FlushClear();
-    if (straight) {
-        if (pd.exact && sdl.clipActive) {
-            // A partial frame copies only the piece inside the changed area.
-            SDL_Rect part;
-            if (!SDL_IntersectRect(&whole, &sdl.clipArea, &part)) return;
-            SDL_Rect from{pd.src.x + part.x - whole.x, pd.src.y + part.y - whole.y, part.w, part.h};
-            SDL_RenderCopy(sdl.renderer, pd.texture, &from, &part);
-        } else if (pd.exact)
-            SDL_RenderCopy(sdl.renderer, pd.texture, &pd.src, &whole);
-        else
+    if (!pd.exact) {
+        if (straight) {
             SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
+            return;
+        }
+        SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
+        SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &dst, s.Rotation * 180.0 / PI, &centre,
+                          SDL_RendererFlip(flip));
         return;
     }
-    SDL_FRect sized{dst.x, dst.y, pd.exact ? float(w) : dst.w, pd.exact ? float(h) : dst.h};
-    SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
+    // The texture is the visible part of the picture at this size; a flip
+    // mirrors where that part lies.
+    int ox = (flip & SDL_FLIP_HORIZONTAL) ? w - pd.inside.x - pd.inside.w : pd.inside.x;
+    int oy = (flip & SDL_FLIP_VERTICAL) ? h - pd.inside.y - pd.inside.h : pd.inside.y;
+    if (straight) {
+        SDL_Rect drawn{whole.x + ox, whole.y + oy, pd.inside.w, pd.inside.h};
+        if (!sdl.clipActive) {
+            SDL_RenderCopy(sdl.renderer, pd.texture, &pd.src, &drawn);
+            return;
+        }
+        // A partial frame copies only the piece inside the changed area.
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&drawn, &sdl.clipArea, &part)) return;
+        SDL_Rect from{pd.src.x + part.x - drawn.x, pd.src.y + part.y - drawn.y, part.w, part.h};
+        SDL_RenderCopy(sdl.renderer, pd.texture, &from, &part);
+        return;
+    }
+    SDL_FRect sized{dst.x + ox, dst.y + oy, float(pd.inside.w), float(pd.inside.h)};
+    SDL_FPoint centre{s.CentreX - (x - s.TransX) - ox, s.CentreY - (y - s.TransY) - oy};
     SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &sized, s.Rotation * 180.0 / PI, &centre,
                       SDL_RendererFlip(flip));
 }

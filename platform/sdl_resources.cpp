@@ -46,6 +46,7 @@ struct Variant {
     SDL_Rect src{};        // in the slot's texels
     int w = 0, h = 0;      // drawn size
     uint32_t tint = WHITE_TINT;   // RGB the texels are already multiplied by
+    SDL_Rect inside{};            // where the texture lies in the drawn size
     SDL_Texture* texture = nullptr;
     uint64_t lastFrame = 0;
 };
@@ -313,7 +314,7 @@ const PictureSource* SourceOf(const TextureEntry& e) {
 void DestroyVariant(Variant& v) {
     if (v.texture) {
         SDL_DestroyTexture(v.texture);
-        rs.variantBytes -= size_t(v.w) * v.h * 4;
+        rs.variantBytes -= size_t(v.inside.w) * v.inside.h * 4;
     }
     v.texture = nullptr;
 }
@@ -370,7 +371,27 @@ void ApplyTint(std::vector<uint32_t>* px, uint32_t tint) {
     }
 }
 
-SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
+// The smallest rectangle holding every texel that is not fully
+// transparent (1 x 1 at the corner when there is none): only that part is
+// kept and copied, the rest would change no pixel.
+SDL_Rect VisiblePart(const std::vector<uint32_t>& px, int w, int h) {
+    int l = w, r = -1, t = h, b = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = &px[size_t(y) * w];
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] >> 24) == 0) continue;
+            l = std::min(l, x);
+            r = std::max(r, x);
+            t = std::min(t, y);
+            b = std::max(b, y);
+        }
+    }
+    if (r < 0) return SDL_Rect{0, 0, 1, 1};
+    return SDL_Rect{l, t, r - l + 1, b - t + 1};
+}
+
+SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint,
+                             SDL_Rect* inside) {
     const PictureSource* ps = SourceOf(e);
     if (!ps) return nullptr;
     const SDL_Surface* in = ps->pixels;
@@ -400,7 +421,8 @@ SDL_Texture* ResampleVariant(const TextureEntry& e, const SDL_Rect& src, int w, 
                              STBIR_COLORSPACE_LINEAR, nullptr, s0, t0, s1, t1))
         return nullptr;
     ApplyTint(&out, tint);
-    return UploadTexture(out.data(), w, h, w * 4, e.filter);
+    *inside = VisiblePart(out, w, h);
+    return UploadTexture(&out[size_t(inside->y) * w + inside->x], inside->w, inside->h, w * 4, e.filter);
 }
 
 Variant* FindVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
@@ -411,12 +433,12 @@ Variant* FindVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_
 
 Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
     if (rs.newVariantsThisFrame >= MAX_NEW_VARIANTS_PER_FRAME) return nullptr;
-    size_t bytes = size_t(w) * h * 4;
-    EvictVariantsFor(bytes);
-    SDL_Texture* t = ResampleVariant(e, src, w, h, tint);
+    EvictVariantsFor(size_t(w) * h * 4);
+    SDL_Rect inside;
+    SDL_Texture* t = ResampleVariant(e, src, w, h, tint, &inside);
     if (!t) return nullptr;
     rs.newVariantsThisFrame++;
-    rs.variantBytes += bytes;
+    rs.variantBytes += size_t(inside.w) * inside.h * 4;
     // A full list gives up its least recently drawn size.
     e.variants.erase(std::remove_if(e.variants.begin(), e.variants.end(), [](const Variant& v) { return !v.texture; }),
                      e.variants.end());
@@ -431,6 +453,7 @@ Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_
     v.w = w;
     v.h = h;
     v.tint = tint;
+    v.inside = inside;
     v.texture = t;
     e.variants.push_back(v);
     return &e.variants.back();
@@ -545,7 +568,8 @@ bool PictureForDraw(int handle, const SDL_Rect& src, int w, int h, uint32_t tint
     if (v) {
         v->lastFrame = rs.frame;
         out->texture = v->texture;
-        out->src = SDL_Rect{0, 0, w, h};
+        out->src = SDL_Rect{0, 0, v->inside.w, v->inside.h};
+        out->inside = v->inside;
         out->exact = true;
         return true;
     }

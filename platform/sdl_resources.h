@@ -26,12 +26,14 @@ void NoteFramePresented();
 
 // What to copy for a picture drawn w x h pixels from src (texels of its
 // slot) and modulated by tint (RGB): with exact, src is the whole of a
-// texture already w x h (a 1:1 copy); otherwise a rectangle of a texture
-// to be stretched. With tinted, the tint is already in the texels.
+// texture that is the part inside of the picture at w x h, to be copied
+// 1:1 there (the rest is fully transparent); otherwise a rectangle of a
+// texture to be stretched. With tinted, the tint is already in the texels.
 struct PictureDraw {
     SDL_Texture* texture = nullptr;
     SDL_Rect src{0, 0, 0, 0};
     bool exact = false;
+    SDL_Rect inside{0, 0, 0, 0};
     bool opaque = false;   // the picture has no transparent texel
     bool tinted = false;
 };
