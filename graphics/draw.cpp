@@ -15,10 +15,13 @@
 
 bool PointerVisible = true;
 int64_t FramesPresented = 0;
+bool FramePacing = false;
 
 namespace {
 
 constexpr double PAUSED_REDRAW_MS = 100;
+constexpr int DEFAULT_REFRESH_HZ = 60;
+constexpr int MAX_REFRESH_HZ = 500;
 
 struct DrawState {
     bool wasActive = true;
@@ -26,11 +29,29 @@ struct DrawState {
     bool clickLatch[BUTTON_COUNT] = {};
     bool cheatKeyLatch = false;
     std::string cheatTyped;
+    double lastPresentMs = -1e18;   // real time of the last paced present
 };
 
 DrawState ds;
 
 constexpr int CHEAT_PANEL_ROWS = 24;
+
+// The display's refresh interval in ms; 60 Hz when the mode does not say.
+double RefreshIntervalMs() {
+    int hz = DesktopMode.RefreshRate;
+    if (hz <= 0 || hz > MAX_REFRESH_HZ) hz = DEFAULT_REFRESH_HZ;
+    return 1000.0 / hz;
+}
+
+// Sleeps out what is left of the refresh interval since the last present,
+// unless the present itself waited for the display.
+void PaceFrame() {
+    if (!FramePacing || !Platform.CounterMs || !Platform.SleepMs) return;
+    if (Platform.PresentWaitsForDisplay && Platform.PresentWaitsForDisplay()) return;
+    double wait = ds.lastPresentMs + RefreshIntervalMs() - Platform.CounterMs();
+    if (wait > 0) Platform.SleepMs(wait);
+    ds.lastPresentMs = Platform.CounterMs();
+}
 
 // Present with the device check: a lost device is reset or skipped.
 bool PresentIfUsable() {
@@ -40,6 +61,7 @@ bool PresentIfUsable() {
         return false;
     }
     Platform.Present();
+    PaceFrame();
     FramesPresented++;
     RunPresentHook();
     return true;
@@ -343,6 +365,7 @@ void DrawCheatOverlay() {
 
 void ResetDrawState() {
     ds = DrawState();
+    FramePacing = false;
     PointerVisible = true;
     FramesPresented = 0;
 }

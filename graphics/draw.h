@@ -92,5 +92,9 @@ void DrawCheatOverlay();
 
 // Frames presented since the start (the harness reports it).
 extern int64_t FramesPresented;
+// On the real clock, at most one present per display refresh: a present
+// that does not wait for the display sleeps out the refresh interval.
+// Off on the virtual clock (which never sleeps) and in tests.
+extern bool FramePacing;
 
 void ResetDrawState();

@@ -163,6 +163,8 @@ struct PlatformApi {
     void (*DrawSprite)(int texture, const SpriteDraw& sprite);
     void (*DrawQuad)(int texture, const QuadVertex vertices[4]);   // TL, TR, BL, BR
     void (*Present)();
+    // True when Present waits for the display's refresh (vsync).
+    bool (*PresentWaitsForDisplay)();
     bool (*CreateScreenSlot)(int slot);
     void (*ReleaseScreenSlots)();
     bool (*CopyScreen)(int slot, bool save);   // save: back buffer -> slot

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "diagnostics/log.h"
 #include "diagnostics/maths.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
@@ -17,6 +18,12 @@
 
 namespace {
 
+// Sprites fainter than this alpha are not drawn.
+constexpr uint32_t MIN_VISIBLE_ALPHA = 2;
+// A frame that changed over less than this share of the screen redraws
+// only the changed part.
+constexpr double MAX_PARTIAL_SHARE = 0.6;
+constexpr size_t MAX_QUEUED_DRAWS = 65536;
 
 struct SdlState {
     SdlPlatformOptions options;
@@ -32,6 +39,11 @@ struct SdlState {
     DeviceParams device;
     int deviceStatus = DEVICE_ABSENT;
     bool rendererLost = false;   // the renderer lost its textures: rebuild them at reset
+    bool vsyncActive = false;    // the present waits for the display
+    bool clipActive = false;     // a partial frame: draws are clipped to what changed
+    SDL_Rect clipArea{0, 0, 0, 0};
+    bool clearPending = false;   // a clear not yet done (see FlushClear)
+    uint32_t clearColour = 0;
     SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
     // The last outer size reported and the client size it went with.
     int reportedOuterW = -1, reportedOuterH = -1, reportedClientW = 0, reportedClientH = 0;
@@ -42,6 +54,37 @@ struct SdlState {
 };
 
 SdlState sdl;
+
+// The frame's draws are kept as a list and run at the present (or when
+// the back buffer is read before it). A frame whose list is the same as
+// the last one's, with no picture loaded or freed and nothing read back
+// in between, is neither drawn nor presented: the back buffer and the
+// screen already show it.
+enum DrawKind { DRAW_CLEAR, DRAW_SPRITE, DRAW_QUAD, DRAW_TEXT };
+
+struct DrawCommand {
+    int kind = DRAW_CLEAR;
+    int handle = 0;            // texture or font
+    SpriteDraw sprite;
+    QuadVertex quad[4];
+    uint32_t colour = 0;
+    int rect[4] = {};
+    int align = 0;
+    std::string text;
+};
+
+struct DrawQueue {
+    std::vector<DrawCommand> draws, lastDraws;
+    size_t count = 0, lastCount = 0;   // commands in use (the vectors keep their records)
+    size_t executed = 0;               // commands of this frame already run
+    bool forceRedraw = true;
+    bool screenCopied = false;         // a screen slot was copied this frame
+};
+
+DrawQueue dq;
+
+// The next present draws and presents whatever its list holds.
+void ForceRedraw() { dq.forceRedraw = true; }
 
 void ApplyColour(SDL_Texture* t, uint32_t argb) {
     SDL_SetTextureColorMod(t, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255);
@@ -234,6 +277,11 @@ SDL_Texture* CreateTarget(int w, int h) {
 }
 
 bool CreateBackBuffer(const DeviceParams& p) {
+    // Draws queued for the old back buffer are dropped; the next frame is
+    // drawn in full on the new one.
+    dq.count = dq.executed = 0;
+    ForceRedraw();
+    sdl.clearPending = false;
     ReleaseTargets();
     sdl.backBuffer = CreateTarget(p.Width, p.Height);
     if (!sdl.backBuffer) return false;
@@ -247,6 +295,65 @@ void ApplyWindowMode(const DeviceParams& p) {
     SDL_SetWindowFullscreen(sdl.window, p.Windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The OpenGL implementation behind an OpenGL renderer, read from the
+// context the renderer made current ("" when it cannot be asked).
+std::string GlRendererName() {
+    using GetStringFn = const unsigned char* (*)(unsigned int);
+    const unsigned int GL_RENDERER_NAME = 0x1F01;   // GL_RENDERER
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's software rasterisers draw OpenGL on the processor, several times
+// slower than SDL's own software renderer.
+bool IsSoftwareGl(const std::string& name) {
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+        if (name.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// SDL's software renderer onto the window's own framebuffer: with
+// framebuffer acceleration off SDL copies it to the screen directly
+// instead of through an OpenGL texture.
+SDL_Renderer* CreateSoftwareWindowRenderer() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+// An accelerated renderer where a real GPU draws; SDL's software renderer
+// where only a software OpenGL exists, where none can be made, or where
+// data.ini forces it. run.log says which and why.
+bool CreateWindowRenderer(const DeviceParams& p) {
+    if (p.Reference) {
+        sdl.renderer = CreateSoftwareWindowRenderer();
+        WriteRunLog("CreateDevice", "renderer: software (data.ini forces the reference rasterizer)");
+        return sdl.renderer != nullptr;
+    }
+    uint32_t flags = SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_ACCELERATED;
+    if (sdl.options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, flags);
+    if (sdl.renderer) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl.renderer, &info);
+        std::string driver = info.name ? info.name : "?";
+        std::string gl = driver.rfind("opengl", 0) == 0 ? GlRendererName() : "";
+        if (!IsSoftwareGl(gl)) {
+            WriteRunLog("CreateDevice", "renderer: " + driver + (gl.empty() ? "" : " on " + gl) +
+                                            ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", no vsync"));
+            return true;
+        }
+        WriteRunLog("CreateDevice", "renderer: software with framebuffer acceleration off (OpenGL is " + gl +
+                                        ", a software rasterizer)");
+        SDL_DestroyRenderer(sdl.renderer);
+        sdl.renderer = nullptr;
+    } else {
+        WriteRunLog("CreateDevice", std::string("renderer: software (no accelerated renderer: ") + SDL_GetError() + ")");
+    }
+    sdl.renderer = CreateSoftwareWindowRenderer();
+    return sdl.renderer != nullptr;
+}
+
 bool CreateRenderer(const DeviceParams& p) {
     if (sdl.options.headless) {
         sdl.headlessSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -254,15 +361,13 @@ bool CreateRenderer(const DeviceParams& p) {
         sdl.renderer = SDL_CreateSoftwareRenderer(sdl.headlessSurface);
         return sdl.renderer != nullptr;
     }
-    uint32_t flags = SDL_RENDERER_TARGETTEXTURE;
-    if (p.Reference) {
-        flags |= SDL_RENDERER_SOFTWARE;
-    } else {
-        flags |= SDL_RENDERER_ACCELERATED;
-        if (sdl.options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    }
-    sdl.renderer = SDL_CreateRenderer(sdl.window, -1, flags);
-    return sdl.renderer != nullptr;
+    if (!CreateWindowRenderer(p)) return false;
+    // Only an accelerated renderer's vsync is trusted to wait for the
+    // display; the software renderer's present returns at once.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl.renderer, &info);
+    sdl.vsyncActive = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
+    return true;
 }
 
 void DropReleasedSlots() {
@@ -273,6 +378,7 @@ void DropReleasedSlots() {
 }
 
 void DestroyRenderer() {
+    sdl.clearPending = false;
     ReleaseTargets();
     DropReleasedSlots();
     ReleaseRendererResources();
@@ -329,17 +435,52 @@ int GetDeviceStatus() { return sdl.deviceStatus; }
 
 // Drawing.
 
-void Clear(uint32_t argb) {
-    if (!sdl.renderer) return;
+// A clear waits for the next draw: when that draw is an opaque picture
+// over the whole back buffer (a background), the clear is not needed.
+void FlushClear() {
+    if (!sdl.clearPending || !sdl.renderer) return;
+    sdl.clearPending = false;
+    uint32_t argb = sdl.clearColour;
     SDL_SetRenderDrawColor(sdl.renderer, (argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24);
-    SDL_RenderClear(sdl.renderer);
+    // A clear ignores the clip rectangle; a partial frame fills its area.
+    if (sdl.clipActive)
+        SDL_RenderFillRect(sdl.renderer, nullptr);
+    else
+        SDL_RenderClear(sdl.renderer);
 }
 
-void DrawSprite(int texture, const SpriteDraw& s) {
-    SDL_Texture* t = TextureOf(texture);
-    if (!t || !sdl.renderer) return;
+void ExecClear(uint32_t argb) {
+    if (!sdl.renderer) return;
+    sdl.clearPending = true;
+    sdl.clearColour = argb;
+    if (PlainDrawing()) FlushClear();
+}
+
+bool CoversBackBuffer(const SDL_Rect& r) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.w >= sdl.device.Width && r.y + r.h >= sdl.device.Height;
+}
+
+// The sprite as the plain path drew it: the slot's texture stretched by the
+// renderer at every draw.
+void DrawSpritePlain(const PictureDraw& pd, const SDL_FRect& dst, const SpriteDraw& s, float x, float y,
+                     int flip) {
+    ApplyColour(pd.texture, s.Colour);
+    SDL_SetTextureBlendMode(pd.texture, SDL_BLENDMODE_BLEND);
+    if (s.Rotation == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
+        return;
+    }
+    SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
+    SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &dst, s.Rotation * 180.0 / PI, &centre,
+                      SDL_RendererFlip(flip));
+}
+
+void ExecSprite(int texture, const SpriteDraw& s) {
     int tw, th;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (!sdl.renderer || !PictureSize(texture, &tw, &th)) return;
+    bool plain = PlainDrawing();
+    // An effect faded below 2/255 changes no pixel by more than one step.
+    if (!plain && (s.Colour >> 24) < MIN_VISIBLE_ALPHA) return;
     // The source rectangle may reach past the texture (a full-screen piece
     // rounds up); draw the part that exists, at its own place.
     int l = std::max(0, s.SrcLeft), tp = std::max(0, s.SrcTop);
@@ -349,7 +490,6 @@ void DrawSprite(int texture, const SpriteDraw& s) {
     float x = s.TransX + (l - s.SrcLeft) * s.ScaleX;
     float y = s.TransY + (tp - s.SrcTop) * s.ScaleY;
     SDL_FRect dst{x, y, src.w * s.ScaleX, src.h * s.ScaleY};
-    ApplyColour(t, s.Colour);
     int flip = SDL_FLIP_NONE;
     if (dst.w < 0) {
         dst.x += dst.w;
@@ -361,12 +501,57 @@ void DrawSprite(int texture, const SpriteDraw& s) {
         dst.h = -dst.h;
         flip |= SDL_FLIP_VERTICAL;
     }
-    if (s.Rotation == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(sdl.renderer, t, &src, &dst);
+    // The renderer draws whole pixels, truncating: the picture is fetched
+    // at exactly that size and copied 1:1.
+    int w = int(dst.w), h = int(dst.h);
+    PictureDraw pd;
+    if (!PictureForDraw(texture, src, w, h, s.Colour, &pd)) return;
+    if (plain) {
+        FlushClear();
+        DrawSpritePlain(pd, dst, s, x, y, flip);
         return;
     }
-    SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
-    SDL_RenderCopyExF(sdl.renderer, t, &src, &dst, s.Rotation * 180.0 / PI, &centre, SDL_RendererFlip(flip));
+    if (w <= 0 || h <= 0) return;
+    ApplyColour(pd.texture, pd.tinted ? (s.Colour | 0xFFFFFFu) : s.Colour);
+    bool straight = s.Rotation == 0 && flip == SDL_FLIP_NONE;
+    bool opaque = straight && pd.opaque && (s.Colour >> 24) == 255;
+    SDL_SetTextureBlendMode(pd.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_Rect whole{int(dst.x), int(dst.y), w, h};
+    if (opaque && CoversBackBuffer(whole))
+        sdl.clearPending = false;
+    else
+        FlushClear();
+    if (!pd.exact) {
+        if (straight) {
+            SDL_RenderCopyF(sdl.renderer, pd.texture, &pd.src, &dst);
+            return;
+        }
+        SDL_FPoint centre{s.CentreX - (x - s.TransX), s.CentreY - (y - s.TransY)};
+        SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &dst, s.Rotation * 180.0 / PI, &centre,
+                          SDL_RendererFlip(flip));
+        return;
+    }
+    // The texture is the visible part of the picture at this size; a flip
+    // mirrors where that part lies.
+    int ox = (flip & SDL_FLIP_HORIZONTAL) ? w - pd.inside.x - pd.inside.w : pd.inside.x;
+    int oy = (flip & SDL_FLIP_VERTICAL) ? h - pd.inside.y - pd.inside.h : pd.inside.y;
+    if (straight) {
+        SDL_Rect drawn{whole.x + ox, whole.y + oy, pd.inside.w, pd.inside.h};
+        if (!sdl.clipActive) {
+            SDL_RenderCopy(sdl.renderer, pd.texture, &pd.src, &drawn);
+            return;
+        }
+        // A partial frame copies only the piece inside the changed area.
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&drawn, &sdl.clipArea, &part)) return;
+        SDL_Rect from{pd.src.x + part.x - drawn.x, pd.src.y + part.y - drawn.y, part.w, part.h};
+        SDL_RenderCopy(sdl.renderer, pd.texture, &from, &part);
+        return;
+    }
+    SDL_FRect sized{dst.x + ox, dst.y + oy, float(pd.inside.w), float(pd.inside.h)};
+    SDL_FPoint centre{s.CentreX - (x - s.TransX) - ox, s.CentreY - (y - s.TransY) - oy};
+    SDL_RenderCopyExF(sdl.renderer, pd.texture, &pd.src, &sized, s.Rotation * 180.0 / PI, &centre,
+                      SDL_RendererFlip(flip));
 }
 
 SDL_Color VertexColour(uint32_t argb, bool keepAlpha) {
@@ -374,10 +559,14 @@ SDL_Color VertexColour(uint32_t argb, bool keepAlpha) {
                      Uint8(keepAlpha ? (argb >> 24) : 255)};
 }
 
-void DrawQuad(int texture, const QuadVertex v[4]) {
+void ExecQuad(int texture, const QuadVertex v[4]) {
     if (!sdl.renderer) return;
-    SDL_Texture* t = TextureOf(texture);
-    if (t) ApplyColour(t, 0xFFFFFFFFu);
+    FlushClear();
+    SDL_Texture* t = QuadTexture(texture);
+    if (t) {
+        ApplyColour(t, 0xFFFFFFFFu);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     // A textured quad keeps the picture's own transparency: the vertex
     // colours tint it but their alpha does not count.
     SDL_Vertex verts[4];
@@ -388,6 +577,206 @@ void DrawQuad(int texture, const QuadVertex v[4]) {
     }
     static const int indices[6] = {0, 1, 2, 1, 3, 2};
     SDL_RenderGeometry(sdl.renderer, t, verts, 4, indices, 6);
+}
+
+void ExecText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
+    FlushClear();
+    DrawSystemText(font, text, left, top, right, bottom, argb, align);
+}
+
+
+bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
+    if (a.kind != b.kind || a.handle != b.handle || a.colour != b.colour) return false;
+    switch (a.kind) {
+        case DRAW_SPRITE: return std::memcmp(&a.sprite, &b.sprite, sizeof a.sprite) == 0;
+        case DRAW_QUAD: return std::memcmp(a.quad, b.quad, sizeof a.quad) == 0;
+        case DRAW_TEXT:
+            return std::memcmp(a.rect, b.rect, sizeof a.rect) == 0 && a.align == b.align && a.text == b.text;
+        default: return true;
+    }
+}
+
+bool SameAsLastFrame() {
+    if (sdl.options.drawEveryFrame || dq.forceRedraw || dq.executed > 0 || dq.count != dq.lastCount) return false;
+    for (size_t i = 0; i < dq.count; ++i)
+        if (!SameCommand(dq.draws[i], dq.lastDraws[i])) return false;
+    return true;
+}
+
+// The pixels a sprite may touch, rotation included, with a pixel to spare.
+SDL_Rect SpriteBounds(const SpriteDraw& s) {
+    float x = s.TransX, y = s.TransY;
+    float w = float(s.SrcRight - s.SrcLeft) * s.ScaleX, h = float(s.SrcBottom - s.SrcTop) * s.ScaleY;
+    float xs[4] = {x, x + w, x, x + w}, ys[4] = {y, y, y + h, y + h};
+    if (s.Rotation != 0) {
+        float px = s.TransX + s.CentreX, py = s.TransY + s.CentreY;
+        float c = std::cos(s.Rotation), sn = std::sin(s.Rotation);
+        for (int i = 0; i < 4; ++i) {
+            float dx = xs[i] - px, dy = ys[i] - py;
+            xs[i] = px + dx * c - dy * sn;
+            ys[i] = py + dx * sn + dy * c;
+        }
+    }
+    float l = *std::min_element(xs, xs + 4), r = *std::max_element(xs, xs + 4);
+    float t = *std::min_element(ys, ys + 4), b = *std::max_element(ys, ys + 4);
+    int il = int(std::floor(l)) - 2, it = int(std::floor(t)) - 2;
+    return SDL_Rect{il, it, int(std::ceil(r)) + 2 - il, int(std::ceil(b)) + 2 - it};
+}
+
+SDL_Rect QuadBounds(const QuadVertex q[4]) {
+    float l = q[0].X, r = q[0].X, t = q[0].Y, b = q[0].Y;
+    for (int i = 1; i < 4; ++i) {
+        l = std::min(l, q[i].X);
+        r = std::max(r, q[i].X);
+        t = std::min(t, q[i].Y);
+        b = std::max(b, q[i].Y);
+    }
+    int il = int(std::floor(l)) - 2, it = int(std::floor(t)) - 2;
+    return SDL_Rect{il, it, int(std::ceil(r)) + 2 - il, int(std::ceil(b)) + 2 - it};
+}
+
+void RunCommand(const DrawCommand& c) {
+    switch (c.kind) {
+        case DRAW_CLEAR: ExecClear(c.colour); break;
+        case DRAW_SPRITE: ExecSprite(c.handle, c.sprite); break;
+        case DRAW_QUAD: ExecQuad(c.handle, c.quad); break;
+        case DRAW_TEXT:
+            ExecText(c.handle, c.text.c_str(), c.rect[0], c.rect[1], c.rect[2], c.rect[3], c.colour, c.align);
+            break;
+    }
+}
+
+// Runs the draws queued since the last run, onto the back buffer; in a
+// partial frame a sprite or quad wholly outside the changed area is left
+// out (the renderer would clip all of it away, at a cost).
+void RunQueuedDraws() {
+    for (; dq.executed < dq.count; ++dq.executed) {
+        const DrawCommand& c = dq.draws[dq.executed];
+        if (sdl.clipActive && (c.kind == DRAW_SPRITE || c.kind == DRAW_QUAD)) {
+            SDL_Rect r = c.kind == DRAW_SPRITE ? SpriteBounds(c.sprite) : QuadBounds(c.quad);
+            if (!SDL_HasIntersection(&r, &sdl.clipArea)) continue;
+        }
+        RunCommand(c);
+    }
+}
+
+// Ends the frame's list: it becomes the one the next frame is compared with.
+void EndDrawList() {
+    std::swap(dq.draws, dq.lastDraws);
+    dq.lastCount = dq.count;
+    dq.count = 0;
+    dq.executed = 0;
+    // A frame with a screen copy drew more than its list says: the next
+    // one cannot be compared with it.
+    dq.forceRedraw = dq.screenCopied;
+    dq.screenCopied = false;
+}
+
+DrawCommand& NewCommand(int kind) {
+    // Draws pile up only while nothing is presented (a lost device): the
+    // frame is dropped and the next one drawn in full.
+    if (dq.count >= MAX_QUEUED_DRAWS) {
+        dq.count = dq.executed = 0;
+        ForceRedraw();
+    }
+    if (dq.count == dq.draws.size()) dq.draws.emplace_back();
+    DrawCommand& c = dq.draws[dq.count++];
+    c.kind = kind;
+    c.handle = 0;
+    c.colour = 0;
+    return c;
+}
+
+void Clear(uint32_t argb) {
+    if (PlainDrawing()) return ExecClear(argb);
+    NewCommand(DRAW_CLEAR).colour = argb;
+}
+
+void DrawSprite(int texture, const SpriteDraw& s) {
+    if (PlainDrawing()) return ExecSprite(texture, s);
+    DrawCommand& c = NewCommand(DRAW_SPRITE);
+    c.handle = texture;
+    c.sprite = s;
+}
+
+void DrawQuad(int texture, const QuadVertex v[4]) {
+    if (PlainDrawing()) return ExecQuad(texture, v);
+    DrawCommand& c = NewCommand(DRAW_QUAD);
+    c.handle = texture;
+    std::copy(v, v + 4, c.quad);
+}
+
+void DrawText(int font, const char* text, int left, int top, int right, int bottom, uint32_t argb, int align) {
+    if (PlainDrawing()) return ExecText(font, text, left, top, right, bottom, argb, align);
+    DrawCommand& c = NewCommand(DRAW_TEXT);
+    c.handle = font;
+    c.colour = argb;
+    c.text = text;
+    c.rect[0] = left;
+    c.rect[1] = top;
+    c.rect[2] = right;
+    c.rect[3] = bottom;
+    c.align = align;
+}
+
+// Where this frame's list differs from the last one's, when the lists
+// pair up command for command and only sprites and quads moved or changed;
+// false when the whole frame is to be drawn.
+bool ChangedArea(SDL_Rect* area) {
+    if (sdl.options.drawEveryFrame || dq.forceRedraw || dq.executed > 0 || dq.count != dq.lastCount) {
+        return false;
+    }
+    SDL_Rect sum{0, 0, 0, 0};
+    for (size_t i = 0; i < dq.count; ++i) {
+        const DrawCommand& now = dq.draws[i];
+        const DrawCommand& before = dq.lastDraws[i];
+        if (SameCommand(now, before)) continue;
+        if (now.kind != before.kind || (now.kind != DRAW_SPRITE && now.kind != DRAW_QUAD)) return false;
+        for (const DrawCommand* c : {&now, &before}) {
+            SDL_Rect r = c->kind == DRAW_SPRITE ? SpriteBounds(c->sprite) : QuadBounds(c->quad);
+            if (SDL_RectEmpty(&sum))
+                sum = r;
+            else
+                SDL_UnionRect(&sum, &r, &sum);
+        }
+    }
+    SDL_Rect screen{0, 0, sdl.device.Width, sdl.device.Height};
+    if (!SDL_IntersectRect(&sum, &screen, area)) *area = SDL_Rect{0, 0, 0, 0};
+    // A change over most of the screen is drawn in full.
+    return double(area->w) * area->h < MAX_PARTIAL_SHARE * double(screen.w) * screen.h;
+}
+
+// Runs the frame's draws: only inside the area that changed when the
+// frame differs from the last in a few sprites (the rest of the back
+// buffer already shows it), otherwise all of it.
+void RunFrameDraws() {
+    SDL_Rect area;
+    bool partial = !PlainDrawing() && ChangedArea(&area);
+    if (partial && SDL_RectEmpty(&area)) {
+        dq.executed = dq.count;   // the changes lie off the screen
+        return;
+    }
+    if (partial) {
+        SDL_RenderSetClipRect(sdl.renderer, &area);
+        sdl.clipActive = true;
+        sdl.clipArea = area;
+    }
+    RunQueuedDraws();
+    if (partial) {
+        FlushClear();
+        SDL_RenderSetClipRect(sdl.renderer, nullptr);
+        sdl.clipActive = false;
+    }
+}
+
+int LoadTexture(const char* fullPath, int width, int height, int filter) {
+    ForceRedraw();
+    return LoadTextureFromFile(fullPath, width, height, filter);
+}
+
+void FreeTexture(int texture) {
+    ForceRedraw();
+    FreeTextureHandle(texture);
 }
 
 // The back buffer scaled into the window's drawable, between dark bars.
@@ -414,7 +803,12 @@ void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
 }
 
 void Present() {
-    if (!sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
+    NoteFramePresented();
+    bool same = SameAsLastFrame();
+    if (!same && sdl.renderer) RunFrameDraws();
+    EndDrawList();
+    if (same || !sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
+    FlushClear();
     SDL_SetRenderTarget(sdl.renderer, nullptr);
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);
@@ -428,8 +822,11 @@ void Present() {
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
 }
 
+bool PresentWaitsForDisplay() { return sdl.vsyncActive && !sdl.options.headless; }
+
 bool CreateScreenSlot(int slot) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.renderer) return false;
+    RunQueuedDraws();
     if (sdl.slots[slot]) SDL_DestroyTexture(sdl.slots[slot]);
     sdl.slots[slot] = CreateTarget(sdl.device.Width, sdl.device.Height);
     SDL_Texture* before = sdl.releasedSlots[slot];
@@ -454,6 +851,10 @@ void ReleaseScreenSlots() {
 
 bool CopyScreen(int slot, bool save) {
     if (slot < 0 || slot >= MAX_SCREEN_SLOTS || !sdl.slots[slot] || !sdl.backBuffer) return false;
+    RunQueuedDraws();
+    ForceRedraw();
+    dq.screenCopied = true;
+    FlushClear();
     SDL_Texture* from = save ? sdl.backBuffer : sdl.slots[slot];
     SDL_Texture* to = save ? sdl.slots[slot] : sdl.backBuffer;
     SDL_SetRenderTarget(sdl.renderer, to);
@@ -465,6 +866,8 @@ bool CopyScreen(int slot, bool save) {
 
 bool SaveScreenshot(const char* path) {
     if (!sdl.renderer || !sdl.backBuffer) return false;
+    RunQueuedDraws();
+    FlushClear();
     int w = sdl.device.Width, h = sdl.device.Height;
     std::vector<uint8_t> argb(size_t(w) * h * 4);
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
@@ -569,6 +972,8 @@ void PumpMessages(InputState* input) {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED: input->Minimised = false; break;
                     case SDL_WINDOWEVENT_RESIZED: input->Resized = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: ForceRedraw(); break;
                     default: break;
                 }
                 break;
@@ -632,19 +1037,20 @@ PlatformApi MakeSdlApi() {
     api.ResetDevice = ResetDevice;
     api.ReleaseDevice = ReleaseDevice;
     api.GetDeviceStatus = GetDeviceStatus;
-    api.LoadTexture = LoadTextureFromFile;
-    api.FreeTexture = FreeTextureHandle;
+    api.LoadTexture = LoadTexture;
+    api.FreeTexture = FreeTexture;
     api.Clear = Clear;
     api.DrawSprite = DrawSprite;
     api.DrawQuad = DrawQuad;
     api.Present = Present;
+    api.PresentWaitsForDisplay = PresentWaitsForDisplay;
     api.CreateScreenSlot = CreateScreenSlot;
     api.ReleaseScreenSlots = ReleaseScreenSlots;
     api.CopyScreen = CopyScreen;
     api.SaveScreenshot = SaveScreenshot;
     api.CreateFont = CreateSystemFont;
     api.MeasureText = MeasureSystemText;
-    api.DrawText = DrawSystemText;
+    api.DrawText = DrawText;
     api.PumpMessages = PumpMessages;
     api.StartTextInput = StartTextInput;
     api.StopTextInput = StopTextInput;
@@ -696,6 +1102,7 @@ bool InstallSdlPlatform(const SdlPlatformOptions& options, std::string* error) {
         SDL_StopTextInput();
     }
     if (!StartResources(error)) return false;
+    SetPlainDrawing(options.plainDrawing);
     InstallPlatform(MakeSdlApi());
     return true;
 }

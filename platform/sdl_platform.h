@@ -11,6 +11,12 @@ struct SdlPlatformOptions {
     int desktopWidth = 1920;    // the desktop a headless run pretends to have
     int desktopHeight = 1080;
     bool vsync = true;
+    // Every picture stretched at every draw, as the reference for the look
+    // of the resampled pictures (see SetPlainDrawing).
+    bool plainDrawing = false;
+    // Every frame drawn and presented, even one the same as the last (for
+    // timing the drawing).
+    bool drawEveryFrame = false;
 };
 
 // Starts SDL and installs the table; false with *error set when SDL

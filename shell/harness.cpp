@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <sys/resource.h>
+
 #include "board/board.h"
 #include "board/board_draw.h"
 #include "board/game_frame.h"
@@ -200,6 +202,10 @@ bool RunCommand(const ScriptCommand& c) {
             return true;
         case CMD_CLOSE:
             Input.CloseRequested = true;
+            return true;
+        case CMD_MARK:
+            std::printf("%s\n", HarnessMarkLine(c.text).c_str());
+            std::fflush(stdout);
             return true;
     }
     return true;
@@ -517,6 +523,9 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
             if (!(words >> c.text)) return bad(verb + " wants a file name");
         } else if (verb == "close") {
             c.kind = CMD_CLOSE;
+        } else if (verb == "mark") {
+            c.kind = CMD_MARK;
+            if (!(words >> c.text)) return bad("mark wants a name");
         } else {
             return bad("unknown command " + verb);
         }
@@ -607,6 +616,39 @@ std::string HarnessSummary() {
     char buf[128];
     std::snprintf(buf, sizeof buf, "frames %lld, virtual %.0f ms, wall %.0f ms", (long long)FramesPresented,
                   Clock() - hs.clockStart, wall);
+    return buf;
+}
+
+namespace {
+
+// The processor time the program has used so far, user and system.
+double CpuMs() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+// The peak resident memory (VmHWM of /proc/self/status) in kB; 0 unknown.
+long PeakResidentKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmHWM: %ld", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+}  // namespace
+
+std::string HarnessMarkLine(const std::string& name) {
+    double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - hs.wallStart).count();
+    char buf[256];
+    std::snprintf(buf, sizeof buf, "mark %s frames %lld cpu_ms %.1f wall_ms %.1f virtual_ms %.1f peak_kb %ld",
+                  name.c_str(), (long long)FramesPresented, CpuMs(), wall, Clock() - hs.clockStart,
+                  PeakResidentKb());
     return buf;
 }
 

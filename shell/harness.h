@@ -14,7 +14,7 @@ constexpr int MAX_SCRIPT_COORD = 100000;    // pointer coordinates a script may 
 
 enum ScriptKind {
     CMD_WAIT, CMD_UNTIL, CMD_MOVE, CMD_PRESS, CMD_RELEASE, CMD_CLICK, CMD_KEY, CMD_TAP,
-    CMD_TYPE, CMD_SHOT, CMD_DUMP, CMD_CLOSE
+    CMD_TYPE, CMD_SHOT, CMD_DUMP, CMD_CLOSE, CMD_MARK
 };
 enum UntilKind { UNTIL_SCREEN, UNTIL_IDLE, UNTIL_LEVEL };
 
@@ -28,7 +28,7 @@ struct ScriptCommand {
     bool down = false;        // key
     UntilKind until = UNTIL_IDLE;
     int value = 0;            // until screen id or level
-    std::string text;         // type, shot, dump
+    std::string text;         // type, shot, dump, mark
 };
 
 // Parses a script; false with *error = "line N: ..." on the first bad line.
@@ -59,6 +59,9 @@ void SetClockAdvanceListener(void (*listener)(double ms));
 std::string HarnessSummary();
 // The virtual clock's time.
 double VirtualClockMs();
+// "mark NAME frames F cpu_ms C wall_ms W virtual_ms V peak_kb P": the
+// line a script's mark command prints, for the benchmark to subtract.
+std::string HarnessMarkLine(const std::string& name);
 
 // The state dump as JSON text.
 std::string DumpStateJson();

@@ -18,8 +18,10 @@
 #include "diagnostics/random.h"
 #include "diagnostics/version.h"
 #include "graphics/device.h"
+#include "graphics/draw.h"
 #include "graphics/window.h"
 #include "platform/audio.h"
+#include "platform/sdl_bench.h"
 #include "platform/sdl_platform.h"
 #include "shell/harness.h"
 #include "shell/main_loop.h"
@@ -112,6 +114,28 @@ GameFolders FindGameFolders(const LaunchOptions& options, const std::string& sta
     return ChooseGameFolders(ExecutableFolder(), UserDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
 }
 
+// --bench-reference: the bare costs the benchmark divides the game's by,
+// on the headless renderer at the benchmark's 1280 x 1024.
+int RunBenchReference(const GameFolders& folders) {
+    SdlPlatformOptions sdlOptions;
+    sdlOptions.headless = true;
+    std::string error;
+    if (!InstallSdlPlatform(sdlOptions, &error)) {
+        std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
+        return 1;
+    }
+    BareReference ref;
+    bool ok = MeasureBareReference(folders.install, 1280, 1024, 60, &ref, &error);
+    ShutdownSdlPlatform();
+    if (!ok) {
+        std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("reference pictures %d decode_cpu_ms %.1f frame_cpu_ms %.2f size %dx%d\n", ref.pictures,
+                ref.decodeCpuMs, ref.frameCpuMs, ref.width, ref.height);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +155,7 @@ int main(int argc, char** argv) {
     }
     std::string startFolder = CurrentFolder();
     GameFolders folders = FindGameFolders(options, startFolder);
+    if (options.benchReference) return RunBenchReference(folders);
     std::vector<ScriptCommand> script;
     if (!options.script.empty() && !LoadScript(options.script, startFolder, &script)) return HARNESS_EXIT_SCRIPT;
     std::string folderError;
@@ -153,6 +178,8 @@ int main(int argc, char** argv) {
     sdlOptions.desktopWidth = options.desktopWidth;
     sdlOptions.desktopHeight = options.desktopHeight;
     sdlOptions.vsync = options.vsync;
+    sdlOptions.plainDrawing = options.plainDrawing;
+    sdlOptions.drawEveryFrame = options.noFrameSkip;
     if (!InstallSdlPlatform(sdlOptions, &error)) {
         std::fprintf(stderr, "gemhaven: %s\n", error.c_str());
         WriteRunLog("InstallSdlPlatform", error, true);
@@ -162,6 +189,9 @@ int main(int argc, char** argv) {
     if (!options.audioOut.empty() && !AudioStartCapture(options.audioOut.c_str()))
         std::fprintf(stderr, "gemhaven: cannot write %s\n", options.audioOut.c_str());
     SetClockSource(CounterClock);
+    // The real clock paces presents to the display; the virtual clock runs
+    // as fast as it can and never sleeps.
+    FramePacing = options.stepMs <= 0;
     SetCloseHook(OnCloseRequest);
     NewGameLevel = options.fromLevel;
     if (options.headless || options.stepMs > 0 || !options.script.empty() || options.autoplay) {

@@ -49,7 +49,9 @@ bool ParseSize(const std::string& text, int* w, int* h) {
 const char* LaunchUsage() {
     return "usage: gemhaven [--home DIR] [--headless] [--desktop WxH] [--seed N] [--step MS]\n"
            "                [--script FILE] [--no-vsync] [--draw-all] [--audio-out FILE]\n"
+           "                [--plain-drawing] [--no-frame-skip]\n"
            "                [--autoplay [--think MS] [--levels N] [--from-level N] [--first-try]]\n"
+           "       gemhaven [--home DIR] --bench-reference\n"
            "       gemhaven --help | --version\n"
            "\n"
            "A match-three jewel game. Without options it opens its window and plays.\n"
@@ -62,6 +64,9 @@ const char* LaunchUsage() {
            "  --script FILE     scripted input, one command a line\n"
            "  --no-vsync        present frames without waiting for the display\n"
            "  --draw-all        headless runs draw every frame\n"
+           "  --no-frame-skip   draw and present every frame, even one the same as the last\n"
+           "  --plain-drawing   stretch every picture at every draw (the reference look)\n"
+           "  --bench-reference print the benchmark's bare references (decode, frame) and end\n"
            "  --audio-out FILE  write the run's sound as a WAV file\n"
            "  --autoplay        a bot plays the game\n"
            "  --think MS        with --autoplay: a pause before each move\n"
@@ -116,6 +121,12 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions* out, s
                 return false;
             }
             out->fromLevel = int(number);
+        } else if (opt == "--no-frame-skip") {
+            out->noFrameSkip = true;
+        } else if (opt == "--plain-drawing") {
+            out->plainDrawing = true;
+        } else if (opt == "--bench-reference") {
+            out->benchReference = true;
         } else if (opt == "--first-try") {
             out->autoplayFirstTry = true;
         } else if (opt == "--no-vsync") {

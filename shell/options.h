@@ -24,6 +24,9 @@ struct LaunchOptions {
     int autoplayLevels = 0;      // --levels N: end the run once level N is complete (0: never)
     int fromLevel = 1;           // --from-level N: a new game starts at level N
     bool autoplayFirstTry = false;  // --first-try: end the run at the first time-up
+    bool noFrameSkip = false;       // --no-frame-skip: draw a frame the same as the last one again
+    bool plainDrawing = false;      // --plain-drawing: the reference drawing path (look comparisons)
+    bool benchReference = false;    // --bench-reference: measure the benchmark's bare references and end
 };
 
 // Parses argv[1..]; false with *error set on a bad or unknown option.

@@ -527,6 +527,37 @@ TEST_F(Graphics, RenderScenePresentsOrRecoversALostDevice) {
     EXPECT_EQ(NullState.presents, 2);
 }
 
+// On the real clock presents keep at least one display refresh apart,
+// unless the present itself waits for the display; the virtual clock
+// never sleeps.
+TEST_F(Graphics, FramePacingSleepsOutTheRefreshInterval) {
+    DesktopMode.RefreshRate = 50;   // 20 ms a refresh
+    struct Case {
+        bool pacing;
+        bool presentWaits;
+        double expectedMs;   // the counter after three presents in a row
+    } cases[] = {{true, false, 40}, {false, false, 0}, {true, true, 0}};
+    bool (*waits)() = [] { return true; };
+    for (const Case& c : cases) {
+        ResetDrawState();
+        FramePacing = c.pacing;
+        Platform.PresentWaitsForDisplay = c.presentWaits ? waits : nullptr;
+        NullState.counterMs = 1000;
+        for (int i = 0; i < 3; ++i) RenderScene();
+        EXPECT_DOUBLE_EQ(NullState.counterMs - 1000, c.expectedMs) << c.pacing << c.presentWaits;
+    }
+    // A frame that itself took longer than a refresh is not held back.
+    ResetDrawState();
+    FramePacing = true;
+    Platform.PresentWaitsForDisplay = nullptr;
+    RenderScene();
+    NullState.counterMs += 35;
+    double before = NullState.counterMs;
+    RenderScene();
+    EXPECT_DOUBLE_EQ(NullState.counterMs, before);
+    FramePacing = false;
+}
+
 TEST_F(Graphics, ScreenCopiesOnlyForExistingSlots) {
     RenderPrepare();
     BufferSave(0);

@@ -131,10 +131,10 @@ TEST_F(Shell, ScriptParsingAcceptsEveryCommand) {
                             "press left\nrelease right\nclick 5 6\n"
                             "key F12 down\nkey a up\ntap escape\n"
                             "type Hello World\n"
-                            "shot a.png\ndump b.json\nclose\n",
+                            "shot a.png\ndump b.json\nclose\nmark board0\n",
                             &s, &error))
         << error;
-    ASSERT_EQ(s.size(), 15u);
+    ASSERT_EQ(s.size(), 16u);
     EXPECT_EQ(s[0].kind, CMD_WAIT);
     EXPECT_EQ(s[0].line, 2);
     EXPECT_EQ(s[1].until, UNTIL_SCREEN);
@@ -151,6 +151,8 @@ TEST_F(Shell, ScriptParsingAcceptsEveryCommand) {
     EXPECT_EQ(s[11].text, "Hello World");
     EXPECT_EQ(s[12].text, "a.png");
     EXPECT_EQ(s[14].kind, CMD_CLOSE);
+    EXPECT_EQ(s[15].kind, CMD_MARK);
+    EXPECT_EQ(s[15].text, "board0");
 }
 
 TEST_F(Shell, ScriptParsingNamesTheBadLine) {
@@ -158,7 +160,8 @@ TEST_F(Shell, ScriptParsingNamesTheBadLine) {
                          "until level 66",  "until sometime", "move 10",        "press middle",
                          "key F13 down",    "key a sideways", "tap",            "shot",
                          "close now",       "click 1 2 3",    "click 2147483647 5",
-                         "move 5 -100001",  "wait 1e308",     "wait nan",       "until idle inf"};
+                         "move 5 -100001",  "wait 1e308",     "wait nan",       "until idle inf",
+                         "mark",            "mark a b"};
     for (const char* line : bad) {
         std::vector<ScriptCommand> s;
         std::string error;

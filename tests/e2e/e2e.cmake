@@ -55,3 +55,11 @@ set_tests_properties(e2e_kill PROPERTIES TIMEOUT 600)
 add_test(NAME e2e_soak_short
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/run_soak.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR} 10)
 set_tests_properties(e2e_soak_short PROPERTIES TIMEOUT 900)
+
+# The look of the resampled drawing against the plain drawing.
+add_executable(look_compare ${CMAKE_SOURCE_DIR}/tests/e2e/look_compare.cpp)
+target_link_libraries(look_compare PRIVATE PkgConfig::GEM_SDL)
+add_test(NAME e2e_look
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_look.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR}
+                 $<TARGET_FILE:look_compare>)
+set_tests_properties(e2e_look PROPERTIES TIMEOUT 300)
