@@ -42,6 +42,11 @@ struct SdlState {
     bool vsyncActive = false;    // the present waits for the display
     bool clipActive = false;     // a partial frame: draws are clipped to what changed
     SDL_Rect clipArea{0, 0, 0, 0};
+    // The software renderer draws into the window's own surface, and a
+    // present may send the window just the part of it that changed.
+    bool windowSurface = false;
+    bool framePartial = false;   // this frame redrew only frameArea of the back buffer
+    SDL_Rect frameArea{0, 0, 0, 0};
     bool clearPending = false;   // a clear not yet done (see FlushClear)
     uint32_t clearColour = 0;
     SDL_Rect pointerArea{0, 0, 0, 0};   // full screen keeps the pointer on the picture (window pixels)
@@ -367,6 +372,7 @@ bool CreateRenderer(const DeviceParams& p) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl.renderer, &info);
     sdl.vsyncActive = (info.flags & SDL_RENDERER_PRESENTVSYNC) && (info.flags & SDL_RENDERER_ACCELERATED);
+    sdl.windowSurface = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return true;
 }
 
@@ -752,6 +758,8 @@ bool ChangedArea(SDL_Rect* area) {
 void RunFrameDraws() {
     SDL_Rect area;
     bool partial = !PlainDrawing() && ChangedArea(&area);
+    sdl.framePartial = partial;
+    sdl.frameArea = partial ? area : SDL_Rect{0, 0, 0, 0};
     if (partial && SDL_RectEmpty(&area)) {
         dq.executed = dq.count;   // the changes lie off the screen
         return;
@@ -802,13 +810,36 @@ void KeepPointerOnPicture(const SDL_Rect& picture, int outW, int outH) {
     SDL_SetWindowMouseRect(sdl.window, area.w > 0 ? &area : nullptr);
 }
 
+// A frame that redrew only part of the back buffer, shown 1:1 in a window
+// surface, goes to the window as just that part: the rest of the window
+// already shows it. False when the whole frame is to be presented.
+bool PresentChangedPart() {
+    if (!sdl.windowSurface || !sdl.framePartial) return false;
+    int outW, outH;
+    SDL_GetRendererOutputSize(sdl.renderer, &outW, &outH);
+    SDL_Rect dst = LetterboxRect(outW, outH);
+    if (dst.w != sdl.device.Width || dst.h != sdl.device.Height) return false;
+    SDL_Rect part = sdl.frameArea;
+    if (SDL_RectEmpty(&part)) return true;   // nothing on the screen changed
+    SDL_Rect onWindow{dst.x + part.x, dst.y + part.y, part.w, part.h};
+    SDL_SetRenderTarget(sdl.renderer, nullptr);
+    SDL_SetTextureBlendMode(sdl.backBuffer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl.renderer, sdl.backBuffer, &part, &onWindow);
+    SDL_RenderFlush(sdl.renderer);
+    SDL_UpdateWindowSurfaceRects(sdl.window, &onWindow, 1);
+    SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
+    return true;
+}
+
 void Present() {
     NoteFramePresented();
     bool same = SameAsLastFrame();
+    sdl.framePartial = false;
     if (!same && sdl.renderer) RunFrameDraws();
     EndDrawList();
     if (same || !sdl.renderer || !sdl.backBuffer || sdl.options.headless) return;
     FlushClear();
+    if (PresentChangedPart()) return;
     SDL_SetRenderTarget(sdl.renderer, nullptr);
     SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
     SDL_RenderClear(sdl.renderer);

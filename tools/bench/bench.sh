@@ -11,7 +11,8 @@
 #   memory   peak resident memory (VmHWM) at 1280 x 1024;
 #   speed    headless simulation, virtual time against wall time;
 #   window   with --window and xvfb-run: frames per second and processor
-#            time per frame of the board in a real window without a GPU.
+#            time per frame of the board in a real window without a GPU,
+#            and the idle load of the untouched menu and board there.
 # All runs are headless on SDL's software renderer unless --window is given.
 # usage: tools/bench/bench.sh [--window] [PROGRAM [GAME_DIR]]
 set -euo pipefail
@@ -147,4 +148,25 @@ wwall=$(calc "$(field window win1 wall_ms) - $(field window win0 wall_ms)")
 wcpu=$(calc "$(field window win1 cpu_ms) - $(field window win0 cpu_ms)")
 printf "%-34s %10s\n" "window: frames per second" "$(calc "1000 * $wframes / $wwall")"
 printf "%-34s %10s\n" "window: cpu ms per frame" "$(calc "$wcpu / ($wframes > 0 ? $wframes : 1)")"
+
+# Idle in the window: the untouched main menu and board as a player sees
+# them (frame skipping on), in % of one core.
+{
+  echo "until screen menu 60000"
+  echo "wait 1000"
+  echo "mark menu0"
+  echo "wait 4000"
+  echo "mark menu1"
+  to_the_board
+  echo "mark board0"
+  echo "wait 4000"
+  echo "mark board1"
+  echo "tap f12"
+} > "$work/widle.script"
+run widle xvfb-run -a -s "-screen 0 1600x1200x24" "$program" --seed 1
+widle_pct() {
+  calc "100 * ($(field widle "$2" cpu_ms) - $(field widle "$1" cpu_ms)) / ($(field widle "$2" wall_ms) - $(field widle "$1" wall_ms))"
+}
+printf "%-34s %10s\n" "window: idle main menu (% of a core)" "$(widle_pct menu0 menu1)"
+printf "%-34s %10s\n" "window: idle board (% of a core)" "$(widle_pct board0 board1)"
 grep -i "renderer" "$work/home/run.log" | tail -2 || true
