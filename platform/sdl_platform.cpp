@@ -88,6 +88,24 @@ struct DrawQueue {
 
 DrawQueue dq;
 
+// A frame that changes only in its later draws (a title shimmering over a
+// still menu) need not redraw what lies under them: the changed area as
+// the draws before the first change left it is kept, and the next such
+// frame starts from that copy instead of drawing them again.
+struct UnchangedDraws {
+    SDL_Texture* texture = nullptr;   // the area after the first `length` draws
+    SDL_Rect area{0, 0, 0, 0};        // back-buffer pixels the copy holds
+    size_t length = 0;                // draws the copy stands for
+    bool valid = false;
+};
+
+UnchangedDraws kept;
+
+void DropUnchangedDraws() {
+    if (kept.texture) SDL_DestroyTexture(kept.texture);
+    kept = UnchangedDraws();
+}
+
 // The next present draws and presents whatever its list holds.
 void ForceRedraw() { dq.forceRedraw = true; }
 
@@ -267,6 +285,7 @@ void ShowSystemCursor(bool visible) {
 // Device.
 
 void ReleaseTargets() {
+    DropUnchangedDraws();
     for (SDL_Texture*& s : sdl.slots) {
         if (s) SDL_DestroyTexture(s);
         s = nullptr;
@@ -417,6 +436,7 @@ bool ResetDevice(const DeviceParams& p) {
     if (sdl.rendererLost) {
         // The renderer lost its textures: a new one, and every picture reloaded.
         DestroyRendererKeepingCatalogue();
+        ReleaseTargets();   // before their renderer goes, which frees them
         DropReleasedSlots();
         SDL_DestroyRenderer(sdl.renderer);
         sdl.renderer = nullptr;
@@ -655,8 +675,8 @@ void RunCommand(const DrawCommand& c) {
 // Runs the draws queued since the last run, onto the back buffer; in a
 // partial frame a sprite or quad wholly outside the changed area is left
 // out (the renderer would clip all of it away, at a cost).
-void RunQueuedDraws() {
-    for (; dq.executed < dq.count; ++dq.executed) {
+void RunQueuedDrawsUpTo(size_t end) {
+    for (; dq.executed < end; ++dq.executed) {
         const DrawCommand& c = dq.draws[dq.executed];
         if (sdl.clipActive && (c.kind == DRAW_SPRITE || c.kind == DRAW_QUAD)) {
             SDL_Rect r = c.kind == DRAW_SPRITE ? SpriteBounds(c.sprite) : QuadBounds(c.quad);
@@ -666,15 +686,18 @@ void RunQueuedDraws() {
     }
 }
 
+void RunQueuedDraws() { RunQueuedDrawsUpTo(dq.count); }
+
 // Ends the frame's list: it becomes the one the next frame is compared with.
 void EndDrawList() {
     std::swap(dq.draws, dq.lastDraws);
     dq.lastCount = dq.count;
     dq.count = 0;
     dq.executed = 0;
-    // A frame with a screen copy drew more than its list says: the next
-    // one cannot be compared with it.
-    dq.forceRedraw = dq.screenCopied;
+    // A frame with a screen copy drew more than its list says, and one
+    // with stand-ins for pictures not yet resampled drew them slightly
+    // off: the next one cannot be compared with it.
+    dq.forceRedraw = dq.screenCopied || DrewStandIns();
     dq.screenCopied = false;
 }
 
@@ -728,15 +751,17 @@ void DrawText(int font, const char* text, int left, int top, int right, int bott
 // Where this frame's list differs from the last one's, when the lists
 // pair up command for command and only sprites and quads moved or changed;
 // false when the whole frame is to be drawn.
-bool ChangedArea(SDL_Rect* area) {
+bool ChangedArea(SDL_Rect* area, size_t* firstChange) {
     if (sdl.options.drawEveryFrame || dq.forceRedraw || dq.executed > 0 || dq.count != dq.lastCount) {
         return false;
     }
     SDL_Rect sum{0, 0, 0, 0};
+    *firstChange = dq.count;
     for (size_t i = 0; i < dq.count; ++i) {
         const DrawCommand& now = dq.draws[i];
         const DrawCommand& before = dq.lastDraws[i];
         if (SameCommand(now, before)) continue;
+        *firstChange = std::min(*firstChange, i);
         if (now.kind != before.kind || (now.kind != DRAW_SPRITE && now.kind != DRAW_QUAD)) return false;
         for (const DrawCommand* c : {&now, &before}) {
             SDL_Rect r = c->kind == DRAW_SPRITE ? SpriteBounds(c->sprite) : QuadBounds(c->quad);
@@ -752,14 +777,57 @@ bool ChangedArea(SDL_Rect* area) {
     return double(area->w) * area->h < MAX_PARTIAL_SHARE * double(screen.w) * screen.h;
 }
 
+// Copies the changed area as the draws before the first change left it,
+// so later frames start from it (the clip is lost with the target switch
+// and set again).
+void KeepUnchangedDraws(const SDL_Rect& area, size_t length) {
+    FlushClear();
+    if (!kept.texture || kept.area.w != area.w || kept.area.h != area.h) {
+        DropUnchangedDraws();
+        kept.texture = CreateTarget(area.w, area.h);
+        if (!kept.texture) return;
+    }
+    SDL_SetRenderTarget(sdl.renderer, kept.texture);
+    SDL_SetTextureBlendMode(sdl.backBuffer, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl.renderer, sdl.backBuffer, &area, nullptr);
+    SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
+    SDL_RenderSetClipRect(sdl.renderer, &area);
+    kept.area = area;
+    kept.length = length;
+    kept.valid = true;
+}
+
+// Brings the area to where the draws before the first change leave it:
+// from the kept copy when it holds the area for no more draws than are
+// unchanged, otherwise by running them (and keeping the result).
+void DrawUnchangedPart(const SDL_Rect& area, size_t firstChange) {
+    SDL_Rect within;
+    bool usable = kept.valid && kept.length <= firstChange && SDL_IntersectRect(&area, &kept.area, &within) &&
+                  SDL_RectEquals(&within, &area);
+    if (!usable) {
+        RunQueuedDrawsUpTo(firstChange);
+        KeepUnchangedDraws(area, firstChange);
+        return;
+    }
+    SDL_Rect from{area.x - kept.area.x, area.y - kept.area.y, area.w, area.h};
+    SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(sdl.renderer, kept.texture, &from, &area);
+    sdl.clearPending = false;
+    dq.executed = kept.length;
+}
+
 // Runs the frame's draws: only inside the area that changed when the
 // frame differs from the last in a few sprites (the rest of the back
 // buffer already shows it), otherwise all of it.
 void RunFrameDraws() {
     SDL_Rect area;
-    bool partial = !PlainDrawing() && ChangedArea(&area);
+    size_t firstChange = 0;
+    bool partial = !PlainDrawing() && ChangedArea(&area, &firstChange);
     sdl.framePartial = partial;
     sdl.frameArea = partial ? area : SDL_Rect{0, 0, 0, 0};
+    // The kept copy stands for draws that have stayed the same in every
+    // frame since it was made.
+    if (!partial || firstChange < kept.length) kept.valid = false;
     if (partial && SDL_RectEmpty(&area)) {
         dq.executed = dq.count;   // the changes lie off the screen
         return;
@@ -768,6 +836,7 @@ void RunFrameDraws() {
         SDL_RenderSetClipRect(sdl.renderer, &area);
         sdl.clipActive = true;
         sdl.clipArea = area;
+        DrawUnchangedPart(area, firstChange);
     }
     RunQueuedDraws();
     if (partial) {

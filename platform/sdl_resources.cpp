@@ -86,6 +86,7 @@ struct ResourceState {
     size_t variantBytes = 0;
     uint64_t frame = 1;
     int newVariantsThisFrame = 0;
+    bool standInsThisFrame = false;   // a draw this frame lacked its drawn size
 };
 
 ResourceState rs;
@@ -432,7 +433,10 @@ Variant* FindVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_
 }
 
 Variant* MakeVariant(TextureEntry& e, const SDL_Rect& src, int w, int h, uint32_t tint) {
-    if (rs.newVariantsThisFrame >= MAX_NEW_VARIANTS_PER_FRAME) return nullptr;
+    if (rs.newVariantsThisFrame >= MAX_NEW_VARIANTS_PER_FRAME) {
+        rs.standInsThisFrame = true;
+        return nullptr;
+    }
     EvictVariantsFor(size_t(w) * h * 4);
     SDL_Rect inside;
     SDL_Texture* t = ResampleVariant(e, src, w, h, tint, &inside);
@@ -529,7 +533,10 @@ bool PlainDrawing() { return rs.plainDrawing; }
 void NoteFramePresented() {
     rs.frame++;
     rs.newVariantsThisFrame = 0;
+    rs.standInsThisFrame = false;
 }
+
+bool DrewStandIns() { return rs.standInsThisFrame; }
 
 namespace {
 

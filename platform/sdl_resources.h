@@ -23,6 +23,9 @@ void SetPlainDrawing(bool plain);
 bool PlainDrawing();
 // Ends a frame: drawn sizes used since are the recent ones.
 void NoteFramePresented();
+// Whether a draw since the frame began stood in for a drawn size that the
+// frame had no resampling to spare for (it looks slightly off).
+bool DrewStandIns();
 
 // What to copy for a picture drawn w x h pixels from src (texels of its
 // slot) and modulated by tint (RGB): with exact, src is the whole of a
