@@ -16,6 +16,7 @@
 #define STB_IMAGE_RESIZE_STATIC
 #define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
+#include "platform/picture_decode.h"
 #include "platform/platform.h"
 
 namespace {
@@ -37,6 +38,7 @@ constexpr int MAX_TEXT_LINES = 96;
 struct PictureSource {
     std::string path;
     SDL_Surface* pixels = nullptr;
+    SDL_Surface* owner = nullptr;   // the decoder's surface when pixels lies in it
     bool opaque = false;   // every texel has full alpha
     int users = 0;
 };
@@ -266,29 +268,54 @@ bool AllOpaque(const SDL_Surface* s) {
     return true;
 }
 
-// The decoded picture of a file, decoding it only the first time.
-int AcquireSource(const std::string& path) {
-    for (size_t i = 0; i < rs.sources.size(); ++i)
-        if (rs.sources[i].pixels && rs.sources[i].path == path) {
-            rs.sources[i].users++;
-            return int(i);
+void FreeSourcePixels(PictureSource& s) {
+    FreeDecodedPicture(s.pixels);
+    if (s.owner) SDL_FreeSurface(s.owner);
+    s.pixels = s.owner = nullptr;
+}
+
+// The decoder's RGBA rows (R, G, B, A bytes) turned into ARGB8888 where
+// they lie, so a picture with transparency costs no second copy; the
+// result is a view of the decoder's surface, which stays its owner.
+SDL_Surface* SwizzleRgbaInPlace(SDL_Surface* rgba, bool* opaque) {
+    uint32_t alphaAll = 0xFF;
+    for (int y = 0; y < rgba->h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) {
+            uint32_t p = row[x];
+            alphaAll &= p >> 24;
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
         }
-    if (!PictureSizeAllowed(path)) return -1;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return -1;
-    if (loaded->w > MAX_PICTURE_SIDE || loaded->h > MAX_PICTURE_SIDE) {
-        SDL_FreeSurface(loaded);
-        return -1;
     }
-    SDL_Surface* argb = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    *opaque = alphaAll == 0xFF;
+    return SDL_CreateRGBSurfaceWithFormatFrom(rgba->pixels, rgba->w, rgba->h, 32, rgba->pitch,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+// Fills source with the decoded picture as ARGB8888 and whether it is
+// opaque; false when it cannot be converted.
+bool AdoptDecoded(SDL_Surface* loaded, PictureSource* source) {
+    uint32_t format = loaded->format->format;
+    if (format == SDL_PIXELFORMAT_ABGR8888) {
+        source->pixels = SwizzleRgbaInPlace(loaded, &source->opaque);
+        source->owner = source->pixels ? loaded : nullptr;
+        if (!source->pixels) SDL_FreeSurface(loaded);
+        return source->pixels != nullptr;
+    }
+    bool hasAlpha = loaded->format->Amask != 0 || SDL_ISPIXELFORMAT_INDEXED(format);
+    SDL_Surface* argb = format == SDL_PIXELFORMAT_ARGB8888 ? loaded
+                                                           : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb != loaded) SDL_FreeSurface(loaded);
-    if (!argb) return -1;
-    PictureSource src;
+    if (!argb) return false;
+    source->pixels = argb;
+    // A format without alpha (JPEG, RGB PNG) is opaque without a look.
+    source->opaque = !hasAlpha || AllOpaque(argb);
+    return true;
+}
+
+// Keeps a decoded picture with its first user; its index.
+int StoreSource(const std::string& path, PictureSource src) {
     src.path = path;
-    src.pixels = argb;
-    src.opaque = AllOpaque(argb);
     src.users = 1;
     for (size_t i = 0; i < rs.sources.size(); ++i)
         if (!rs.sources[i].pixels) {
@@ -299,11 +326,34 @@ int AcquireSource(const std::string& path) {
     return int(rs.sources.size() - 1);
 }
 
+// The decoded picture of a file, decoding it only the first time: PNG and
+// JPEG straight into ARGB, other formats (or files our decoder rejects)
+// through SDL_image.
+int AcquireSource(const std::string& path) {
+    for (size_t i = 0; i < rs.sources.size(); ++i)
+        if (rs.sources[i].pixels && rs.sources[i].path == path) {
+            rs.sources[i].users++;
+            return int(i);
+        }
+    if (!PictureSizeAllowed(path)) return -1;
+    PictureSource src;
+    src.pixels = DecodePictureArgb(path, MAX_PICTURE_SIDE, &src.opaque);
+    if (src.pixels) return StoreSource(path, src);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return -1;
+    if (loaded->w > MAX_PICTURE_SIDE || loaded->h > MAX_PICTURE_SIDE) {
+        SDL_FreeSurface(loaded);
+        return -1;
+    }
+    if (!AdoptDecoded(loaded, &src)) return -1;
+    return StoreSource(path, src);
+}
+
 void ReleaseSource(int index) {
     if (index < 0 || index >= int(rs.sources.size())) return;
     PictureSource& s = rs.sources[index];
     if (--s.users > 0) return;
-    if (s.pixels) SDL_FreeSurface(s.pixels);
+    FreeSourcePixels(s);
     s = PictureSource();
 }
 
@@ -644,8 +694,7 @@ void FreeTextureHandle(int handle) {
 void ReleaseRendererResources() {
     for (TextureEntry& e : rs.textures) DestroySlotTextures(e);
     rs.textures.clear();
-    for (PictureSource& s : rs.sources)
-        if (s.pixels) SDL_FreeSurface(s.pixels);
+    for (PictureSource& s : rs.sources) FreeSourcePixels(s);
     rs.sources.clear();
     rs.variantBytes = 0;
     FreeTextLines();
