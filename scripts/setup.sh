@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev libjpeg-dev
   libopenal-dev libsndfile1-dev libmp3lame-dev
   libcairo2-dev libstb-dev
   fonts-dejavu-core fonts-liberation fonts-texgyre

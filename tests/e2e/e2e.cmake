@@ -63,3 +63,9 @@ add_test(NAME e2e_look
          COMMAND ${CMAKE_SOURCE_DIR}/tests/e2e/run_look.sh $<TARGET_FILE:gemhaven> ${GEM_GAME_DIR}
                  $<TARGET_FILE:look_compare>)
 set_tests_properties(e2e_look PROPERTIES TIMEOUT 300)
+
+# The game's PNG and JPEG decoder against SDL_image, and damaged pictures.
+add_executable(decode_compare ${CMAKE_SOURCE_DIR}/tests/e2e/decode_compare.cpp)
+target_link_libraries(decode_compare PRIVATE gemplatform)
+add_test(NAME graphics_decode
+         COMMAND sh -c "d=$(mktemp -d) && $<TARGET_FILE:decode_compare> ${GEM_GAME_DIR} $d; s=$?; rm -rf $d; exit $s")
