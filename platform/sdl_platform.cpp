@@ -93,7 +93,7 @@ DrawQueue dq;
 // the draws before the first change left it is kept, and the next such
 // frame starts from that copy instead of drawing them again.
 struct UnchangedDraws {
-    SDL_Texture* texture = nullptr;   // the area after the first `length` draws
+    SDL_Texture* texture = nullptr;   // back-buffer sized; area holds the copy
     SDL_Rect area{0, 0, 0, 0};        // back-buffer pixels the copy holds
     size_t length = 0;                // draws the copy stands for
     bool valid = false;
@@ -782,14 +782,11 @@ bool ChangedArea(SDL_Rect* area, size_t* firstChange) {
 // and set again).
 void KeepUnchangedDraws(const SDL_Rect& area, size_t length) {
     FlushClear();
-    if (!kept.texture || kept.area.w != area.w || kept.area.h != area.h) {
-        DropUnchangedDraws();
-        kept.texture = CreateTarget(area.w, area.h);
-        if (!kept.texture) return;
-    }
+    if (!kept.texture) kept.texture = CreateTarget(sdl.device.Width, sdl.device.Height);
+    if (!kept.texture) return;
     SDL_SetRenderTarget(sdl.renderer, kept.texture);
     SDL_SetTextureBlendMode(sdl.backBuffer, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(sdl.renderer, sdl.backBuffer, &area, nullptr);
+    SDL_RenderCopy(sdl.renderer, sdl.backBuffer, &area, &area);
     SDL_SetRenderTarget(sdl.renderer, sdl.backBuffer);
     SDL_RenderSetClipRect(sdl.renderer, &area);
     kept.area = area;
@@ -801,6 +798,7 @@ void KeepUnchangedDraws(const SDL_Rect& area, size_t length) {
 // from the kept copy when it holds the area for no more draws than are
 // unchanged, otherwise by running them (and keeping the result).
 void DrawUnchangedPart(const SDL_Rect& area, size_t firstChange) {
+    if (firstChange == 0) return;   // every draw is to be run
     SDL_Rect within;
     bool usable = kept.valid && kept.length <= firstChange && SDL_IntersectRect(&area, &kept.area, &within) &&
                   SDL_RectEquals(&within, &area);
@@ -809,9 +807,8 @@ void DrawUnchangedPart(const SDL_Rect& area, size_t firstChange) {
         KeepUnchangedDraws(area, firstChange);
         return;
     }
-    SDL_Rect from{area.x - kept.area.x, area.y - kept.area.y, area.w, area.h};
     SDL_SetTextureBlendMode(kept.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(sdl.renderer, kept.texture, &from, &area);
+    SDL_RenderCopy(sdl.renderer, kept.texture, &area, &area);
     sdl.clearPending = false;
     dq.executed = kept.length;
 }
