@@ -3,7 +3,7 @@
 # levels, the map, the shop, game overs and the menus (the script takes it
 # back to the menu every five minutes), while this script samples the
 # program's resident memory. It fails on a non-zero exit, on any sanitizer
-# report, or when the memory after the first level grows by more than
+# report, or when the memory after the second level grows by more than
 # MAX_GROWTH per cent (default 10) by the end; it prints the figures and
 # writes the samples as CSV (wall seconds, resident kB, levels completed).
 # usage: run_soak.sh PROGRAM GAME_DIR [VIRTUAL_MINUTES (120)] [CSV_FILE]
@@ -34,7 +34,7 @@ while kill -0 "$pid" 2>/dev/null; do
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
   levels=$(grep -c "complete in" "$work/out" 2>/dev/null || true)
   [ -n "$rss" ] && echo "$(( $(date +%s) - start )),$rss,${levels:-0}" >> "$work/samples.csv"
-  sleep 2
+  sleep 1
 done
 status=0
 wait "$pid" || status=$?
@@ -48,11 +48,14 @@ fi
 levels=$(grep -c "complete in" "$work/out" || true)
 overs=$(grep -c "game over" "$work/out" || true)
 [ "$levels" -ge 2 ] || fail "the bot completed only $levels level(s)"
-# Memory: the first sample once level 1 is complete against the last one.
-read -r first peak last <<< "$(awk -F, 'NR > 1 && $3 >= 1 { if (!first) first = $2; if ($2 > peak) peak = $2; last = $2 }
+# Memory: the first sample once level 2 is complete against the last one.
+# Pictures are resampled to their drawn sizes the first time a frame needs
+# them, so memory still rises while the first levels, the map and the shop
+# show new pictures; a leak goes on growing after that.
+read -r first peak last <<< "$(awk -F, 'NR > 1 && $3 >= 2 { if (!first) first = $2; if ($2 > peak) peak = $2; last = $2 }
                                   END { print first + 0, peak + 0, last + 0 }' "$work/samples.csv")"
-[ "$first" -gt 0 ] || fail "no memory sample after the first level"
+[ "$first" -gt 0 ] || fail "no memory sample after the second level"
 growth=$(( (last - first) * 100 / first ))
 echo "soak: $minutes virtual minutes in $(( $(date +%s) - start )) s, $levels levels completed, $overs game overs;" \
-     "resident memory after level 1 $((first / 1024)) MB, at the end $((last / 1024)) MB (${growth} %), peak $((peak / 1024)) MB"
-[ "$growth" -le "$max_growth" ] || fail "memory grew by ${growth} % after the first level"
+     "resident memory after level 2 $((first / 1024)) MB, at the end $((last / 1024)) MB (${growth} %), peak $((peak / 1024)) MB"
+[ "$growth" -le "$max_growth" ] || fail "memory grew by ${growth} % after the second level"
