@@ -87,8 +87,8 @@ frames=$(calc "$(field frame board1 frames) - $(field frame board0 frames)")
 frame_ms=$(calc "($(field frame board1 cpu_ms) - $(field frame board0 cpu_ms)) / ($frames > 0 ? $frames : 1)")
 peak_kb=$(field frame board1 peak_kb)
 
-# Idle: the real clock, every frame drawn as a window would.
-{
+# Four seconds of the untouched main menu, then four of the board at rest.
+idle_script() {
   echo "until screen menu 60000"
   echo "wait 1000"
   echo "mark menu0"
@@ -99,7 +99,10 @@ peak_kb=$(field frame board1 peak_kb)
   echo "wait 4000"
   echo "mark board1"
   echo "tap f12"
-} > "$work/idle.script"
+}
+
+# Idle: the real clock, every frame drawn as a window would.
+idle_script > "$work/idle.script"
 run idle "$program" --headless --seed 1 --draw-all
 idle_pct() {
   calc "100 * ($(field idle "$2" cpu_ms) - $(field idle "$1" cpu_ms)) / ($(field idle "$2" wall_ms) - $(field idle "$1" wall_ms))"
@@ -151,18 +154,7 @@ printf "%-34s %10s\n" "window: cpu ms per frame" "$(calc "$wcpu / ($wframes > 0 
 
 # Idle in the window: the untouched main menu and board as a player sees
 # them (frame skipping on), in % of one core.
-{
-  echo "until screen menu 60000"
-  echo "wait 1000"
-  echo "mark menu0"
-  echo "wait 4000"
-  echo "mark menu1"
-  to_the_board
-  echo "mark board0"
-  echo "wait 4000"
-  echo "mark board1"
-  echo "tap f12"
-} > "$work/widle.script"
+idle_script > "$work/widle.script"
 run widle xvfb-run -a -s "-screen 0 1600x1200x24" "$program" --seed 1
 widle_pct() {
   calc "100 * ($(field widle "$2" cpu_ms) - $(field widle "$1" cpu_ms)) / ($(field widle "$2" wall_ms) - $(field widle "$1" wall_ms))"
