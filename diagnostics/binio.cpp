@@ -9,8 +9,12 @@
 
 namespace {
 
+// The bytes of a value go in with one insert: a saved board is some
+// 160 KB written a value at a time, and a push per byte was most of its cost.
 void PutLE(std::vector<uint8_t>& out, uint64_t v, int width) {
-    for (int i = 0; i < width; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    uint8_t le[8];
+    for (int i = 0; i < width; ++i) le[i] = uint8_t(v >> (8 * i));
+    out.insert(out.end(), le, le + width);
 }
 
 uint64_t GetLE(const uint8_t* p, int width) {

@@ -57,23 +57,47 @@ double virtualMs = 0;    // the clock every game loop sees
 int pumpsLeft = 0;       // pumps until the quit flag ends any blocking loop
 int pumpCount = 0;       // pumps since the input began
 int shopPumps = 0;       // pumps spent on the between-levels screen
+uint32_t pointerState = 1;  // the pointer's path, drawn from the input's bytes
+int saveCheckOneIn = 1;     // the saved game is written and read back for 1 input in this many
+bool saveCheckThisInput = true;
+
+// Screens run until the pump budget ends them: a few frames see every value
+// read from the file drawn and every button laid out, and a short budget
+// keeps the fuzzer fast. The pointer's path comes from the input, so the
+// fuzzer steers it like the file's bytes.
+const int kPumpBudget = 16;
+const int kShopPumps = kPumpBudget / 2;
 
 double VirtualClock() { return virtualMs; }
 
-// Each pump is one 35 ms frame. The pointer sweeps the screen with the left
-// button going down and up, so swaps, drags and buttons see the values read
-// from the file; the between-levels screen is left with Escape after a
-// while, and once the budget is spent the quit flag ends every loop, so no
-// input can hold a target forever.
+uint32_t NextPointerValue() {
+    pointerState ^= pointerState << 13;
+    pointerState ^= pointerState >> 17;
+    pointerState ^= pointerState << 5;
+    return pointerState;
+}
+
+// Each pump is one 35 ms frame. The pointer jumps along the input's path
+// with the left button going down and up, so swaps, drags and buttons see
+// the values read from the file; the between-levels screen is left with
+// Escape after a while, and once the budget is spent the quit flag ends
+// every loop, so no input can hold a target forever.
 void Pump() {
     virtualMs += 35;
     ++pumpCount;
-    Input.PointerX = (pumpCount * 97) % 1280;
-    Input.PointerY = (pumpCount * 61) % 1024;
-    Input.Buttons[BUTTON_LEFT] = (pumpCount / 3) % 2 == 1;
+    Input.PointerX = int(NextPointerValue() % 1280);
+    Input.PointerY = int(NextPointerValue() % 1024);
+    Input.Buttons[BUTTON_LEFT] = pumpCount % 2 == 1;
     if (CurrentScreen == SCREEN_SHOP) ++shopPumps;
-    Input.Keys[KEY_ESCAPE] = CurrentScreen == SCREEN_SHOP && shopPumps > 60;
+    Input.Keys[KEY_ESCAPE] = CurrentScreen == SCREEN_SHOP && shopPumps > kShopPumps;
     if (--pumpsLeft <= 0) QuitApp = true;
+}
+
+// FNV-1a of the input: the seed of the pointer's path (never 0).
+uint32_t InputHash(const uint8_t* data, size_t size) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 16777619u;
+    return h ? h : 1;
 }
 
 void Sleep(double ms) { virtualMs += ms > 0 && ms < 1e6 ? ms : 1; }
@@ -209,12 +233,13 @@ void MakeCurrentPlayer(int level) {
 // ---- What runs on the result ----------------------------------------------------------
 
 // Game frames as the game loop runs them, with the hourglass ticking every
-// 28 frames (about a second of 35 ms frames).
+// 4 frames: faster than the game's second, so a short or broken time limit
+// runs out within the frames played.
 void PlayFrames(int frames) {
     for (int k = 0; k < frames && !QuitApp && !LeaveToMenu; ++k) {
         DoEvents();
         GameFrame();
-        if (k % 28 == 27) TickHourglass();
+        if (k % 4 == 3) TickHourglass();
     }
 }
 
@@ -232,6 +257,7 @@ const char* const kSetAsideNames[] = {"saves/players.dat.bad", "saves/dump1.dat.
                                       "Saves/ItemsS.dat.bad",  "Saves/ItemsB.dat.bad", "debug.dat.bad"};
 
 void CheckSaveReadsBack() {
+    if (!saveCheckThisInput) return;
     // The input itself may have been set aside when it was read.
     for (const char* name : kSetAsideNames) std::remove((home + "/" + name).c_str());
     if (!SaveDump()) return;  // a failed write keeps the old files; nothing to compare
@@ -262,7 +288,7 @@ void RunLevel(const std::vector<uint8_t>& layout, const std::vector<uint8_t>& in
     Lives = 3;
     if (!LoadLevel(1)) return;
     CheckLoadedLevel();
-    PlayBoard(60);
+    PlayBoard(kPumpBudget);
     CheckSaveReadsBack();
 }
 
@@ -294,7 +320,7 @@ void ContinueGame() {
     PutGoodLevel(level);
     PutGoodLevel(std::min(LEVEL_COUNT, level + 1));
     if (!ContinueSavedGame()) return;
-    PlayBoard(30);
+    PlayBoard(kPumpBudget);
     CheckSaveReadsBack();
 }
 
@@ -391,8 +417,11 @@ void DataIni(const uint8_t* data, size_t size) {
     PutFile("data.ini", data, size);
     CheatCode = ReadIniValue("data.ini", "Cheat Mode Code");
     if (!InitializeGraphics()) return;
-    // The code typed once, key by key, as the frames poll the keyboard.
-    for (char ch : CheatCode + CheatCode) {
+    // The code typed twice, key by key, as the frames poll the keyboard; a
+    // code of more than 64 keys is typed as far as that, enough to fill any
+    // buffer of typed keys.
+    std::string typed = CheatCode.substr(0, 64);
+    for (char ch : typed + typed) {
         int key = std::toupper(static_cast<unsigned char>(ch));
         if (key >= 0 && key < KEY_CODES) Input.Keys[key] = true;
         CheatKeyboardCheck();
@@ -419,7 +448,7 @@ void ScriptFile(const uint8_t* data, size_t size) {
     settings.stepMs = 35;
     settings.scriptGiven = true;
     StartHarness(settings, script);
-    for (int frame = 0; frame < 200 && !Input.CloseRequested && HarnessFailure.empty(); ++frame) {
+    for (int frame = 0; frame < 100 && !Input.CloseRequested && HarnessFailure.empty(); ++frame) {
         DoEvents();
         FramesPresented++;
         RunPresentHook();
@@ -447,8 +476,12 @@ const FuzzTarget* FindFuzzTarget(const char* name) {
     return nullptr;
 }
 
+void SetSaveCheckSampling(int oneIn) { saveCheckOneIn = oneIn >= 1 ? oneIn : 1; }
+
 void RunFuzzInput(const FuzzTarget& target, const uint8_t* data, size_t size) {
-    FreshGame(200, target.wholeGame);
+    FreshGame(kPumpBudget, target.wholeGame);
+    pointerState = InputHash(data, size);
+    saveCheckThisInput = pointerState % uint32_t(saveCheckOneIn) == 0;
     target.run(data, size);
     EndGame();
 }
