@@ -52,15 +52,19 @@ std::string RemoveLineBreaks(const std::string& s) {
 }
 
 // The value of the last line holding key: the text after its last "=".
-std::string LastValueOf(const std::string& upperText, const std::string& upperKey) {
+std::string LastValueIn(const std::vector<std::string>& upperLines, const std::string& upperKey) {
     std::string result;
-    for (const std::string& line : SplitLines(upperText)) {
+    for (const std::string& line : upperLines) {
         if (line.find(upperKey) == std::string::npos) continue;
         size_t eq = line.rfind('=');
         if (eq == std::string::npos) continue;
         result = RemoveLineBreaks(Trim(line.substr(eq + 1)));
     }
     return result;
+}
+
+std::string LastValueOf(const std::string& upperText, const std::string& upperKey) {
+    return LastValueIn(SplitLines(upperText), upperKey);
 }
 
 std::string StripLineComments(const std::string& text) {
@@ -123,18 +127,25 @@ std::string ReadIniValue(const std::string& fileName, const std::string& key) {
     return LastValueOf(UpperCase(ReadSettingsFile(fileName)), UpperCase(key));
 }
 
-std::string ReadIniSectionValue(const std::string& fileName, const std::string& section,
-                                const std::string& key) {
+IniSection ReadIniSection(const std::string& fileName, const std::string& section) {
     std::string text = UpperCase(ReadSettingsFile(fileName));
     std::string beginMarker = "[" + UpperCase(section) + ":BEGIN]";
     std::string endMarker = "[" + UpperCase(section) + ":END]";
     size_t begin = text.find(beginMarker);
     size_t end = text.find(endMarker);
-    if (begin == std::string::npos || end == std::string::npos || end <= begin) return "";
+    if (begin == std::string::npos || end == std::string::npos || end <= begin) return {};
     size_t bodyStart = begin + beginMarker.size();
-    if (end < bodyStart) return "";
-    std::string body = UpperCase(StripComments(text.substr(bodyStart, end - bodyStart)));
-    return LastValueOf(body, UpperCase(key));
+    if (end < bodyStart) return {};
+    return {SplitLines(UpperCase(StripComments(text.substr(bodyStart, end - bodyStart))))};
+}
+
+std::string IniSectionValue(const IniSection& section, const std::string& key) {
+    return LastValueIn(section.lines, UpperCase(key));
+}
+
+std::string ReadIniSectionValue(const std::string& fileName, const std::string& section,
+                                const std::string& key) {
+    return IniSectionValue(ReadIniSection(fileName, section), key);
 }
 
 std::string ReadMachineRegistryString(const std::string&, const std::string&) { return ""; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // data.ini style: the last line containing key wins; its value is the text
 // after the last "=", trimmed. "" when no line matches.
@@ -16,6 +17,19 @@ std::string ReadIniValue(const std::string& fileName, const std::string& key);
 // pass keys with a trailing blank so "bon_rum " never matches "bon_rum_change".
 std::string ReadIniSectionValue(const std::string& fileName, const std::string& section,
                                 const std::string& key);
+
+// One section of a Sounds.ini style file, read once for many keys: its
+// body between the markers, upper-cased, comments removed, split into lines.
+// No lines when the file or the section is missing.
+struct IniSection {
+    std::vector<std::string> lines;
+};
+
+// Reads the first [section:BEGIN] .. [section:END] pair of fileName.
+IniSection ReadIniSection(const std::string& fileName, const std::string& section);
+
+// The value of key in a section read before, as ReadIniSectionValue gives it.
+std::string IniSectionValue(const IniSection& section, const std::string& key);
 
 // Removes // comments (to the end of their line) and then /* */ comments
 // (an unterminated one runs to the end of the text).

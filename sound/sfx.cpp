@@ -220,10 +220,12 @@ bool AssignSfx(int slot, const std::string& file, int copies) {
     return channel.Ready;
 }
 
-SoundRecord LoadSfxRecord(SfxId id) {
+namespace {
+
+SoundRecord LoadSfxRecordFrom(const IniSection& catalogue, SfxId id) {
     if (!ValidId(id)) return kNoRecord;
     SoundRecord record = {0, std::string(kSfxNames[id]) + " ", "", 1, false, false};
-    std::string value = ReadIniSectionValue("Sounds.ini", "SFX", record.Name);
+    std::string value = IniSectionValue(catalogue, record.Name);
     if (Trim(value).empty()) {
         // A missing entry stays silent; it must not take over slot 0 of
         // another sound with an empty file name.
@@ -245,11 +247,17 @@ SoundRecord LoadSfxRecord(SfxId id) {
     return record;
 }
 
+}  // namespace
+
+SoundRecord LoadSfxRecord(SfxId id) { return LoadSfxRecordFrom(ReadIniSection("Sounds.ini", "SFX"), id); }
+
 void LoadLogoSFX() { LoadSfxRecord(SFX_EV_LOGO); }
 
+// The catalogue is read once for all the records.
 void PreLoadSFX() {
+    IniSection catalogue = ReadIniSection("Sounds.ini", "SFX");
     for (int id = 0; id < SFX_COUNT; ++id)
-        if (id != SFX_EV_LOGO) LoadSfxRecord(static_cast<SfxId>(id));
+        if (id != SFX_EV_LOGO) LoadSfxRecordFrom(catalogue, static_cast<SfxId>(id));
 }
 
 void loadAllSFX() { PreLoadSFX(); }
