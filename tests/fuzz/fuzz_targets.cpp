@@ -58,7 +58,7 @@ int pumpsLeft = 0;       // pumps until the quit flag ends any blocking loop
 int pumpCount = 0;       // pumps since the input began
 int shopPumps = 0;       // pumps spent on the between-levels screen
 uint32_t pointerState = 1;  // the pointer's path, drawn from the input's bytes
-int saveCheckOneIn = 1;     // the saved game is written and read back for 1 input in this many
+int saveCheckOneIn = 1;     // the saved game (board, profiles, items) is written and read back for 1 input in this many
 bool saveCheckThisInput = true;
 
 // Screens run until the pump budget ends them: a few frames see every value
@@ -367,6 +367,7 @@ void RunItemFile(const char* name, const uint8_t* data, size_t size) {
     if (!InitializeGraphics()) return;
     ShopScreen(true);  // until Escape or the pump budget
     QuitApp = false;
+    if (!saveCheckThisInput) return;
     SaveItemStatus();
     LoadItemStatus();
     if (Exists(std::string(name) + ".bad")) Broken(std::string(name) + " written by the game does not read back");

@@ -29,8 +29,8 @@ extern const int kFuzzTargetCount;
 // The target of that name, nullptr when there is none.
 const FuzzTarget* FindFuzzTarget(const char* name);
 
-// Writes and reads back the saved game (some 160 KB, most of a level
-// input's time) for one input in oneIn, chosen by the input's bytes so a
+// Writes and reads back the saved game (some 160 KB of board, most of a
+// level input's time) and the item files for one input in oneIn, chosen by the input's bytes so a
 // found input replays the same way. The replay program checks every input.
 void SetSaveCheckSampling(int oneIn);
 
