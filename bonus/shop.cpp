@@ -302,12 +302,15 @@ void DrawMarks() {
 
 bool NothingDragged() { return Items().Dragged == 0 && Stars().Dragged == 0; }
 
-// The dragged piece follows the pointer, held where it was grabbed.
+// The dragged piece follows the pointer, held where it was grabbed. Its
+// corner stays on the design screen: the item files keep the position of a
+// piece dragged when the game saves, and a position off the screen would
+// have the whole file set aside the next time it is read.
 void FollowPointer(ShopPiece& piece) {
     int32_t x, y;
     GetPointerPosition(&x, &y);
-    piece.X = (x - GrabDX) / ScaleX;
-    piece.Y = (y - GrabDY) / ScaleY;
+    piece.X = std::clamp((x - GrabDX) / ScaleX, 0.0, double(DESIGN_WIDTH));
+    piece.Y = std::clamp((y - GrabDY) / ScaleY, 0.0, double(DESIGN_HEIGHT));
 }
 
 void Grab(double pictureSize) {

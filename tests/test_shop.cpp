@@ -10,6 +10,7 @@
 #include "bonus/item_status.h"
 #include "bonus/shop.h"
 #include "diagnostics/app_state.h"
+#include "diagnostics/paths.h"
 #include "graphics/device.h"
 #include "graphics/draw.h"
 #include "graphics/null_platform.h"
@@ -140,6 +141,35 @@ TEST_F(Shop, TakeBackNeedsAFreePlaceAndAQuietMark) {
     rightClick();
     EXPECT_EQ(MarkAnims[1][1][2][0].Dir, 0) << "no free place, no take-back";
     EXPECT_EQ(Levels().BlueLevel[2], 1);
+}
+
+// The game saves the item files with a piece still in the hand (leaving the
+// shop or closing the window mid-drag); a piece dragged to any corner of the
+// window must read back, or the whole file would be set aside.
+TEST_F(Shop, APieceSavedMidDragReadsBack) {
+    Stars().First[1].Flag = true;
+    Items().First[1].Flag = true;
+    const int corners[][2] = {{0, 0}, {1279, 0}, {0, 1023}, {1279, 1023}};
+    for (const auto& corner : corners) {
+        for (int piece = 0; piece < 2; ++piece) {
+            const ShopPiece& home = piece == 0 ? Stars().First[1] : Items().First[1];
+            Input.PointerX = int(home.HomeX + 37);
+            Input.PointerY = int(home.HomeY + 34);
+            Input.Buttons[BUTTON_LEFT] = true;
+            ShopFrame();
+            Input.PointerX = corner[0];
+            Input.PointerY = corner[1];
+            ShopFrame();
+            ASSERT_NE(Stars().Dragged + Items().Dragged, 0) << "the piece is in the hand";
+            SaveItemStatus();
+            LoadItemStatus();
+            EXPECT_FALSE(GameFileExists("Saves/ItemsS.dat.bad")) << corner[0] << "," << corner[1];
+            EXPECT_FALSE(GameFileExists("Saves/Items.dat.bad")) << corner[0] << "," << corner[1];
+            Input.Buttons[BUTTON_LEFT] = false;
+            ShopFrame();
+            ShopFrame();
+        }
+    }
 }
 
 TEST_F(Shop, StatisticsTexts) {
