@@ -192,7 +192,7 @@ void EndGame() {
 
 // The shipped board shape: 48 level units between columns, 56 between
 // rows, odd columns 28 lower; odd columns have no row 10.
-std::vector<uint8_t> GoodLayout() {
+std::vector<uint8_t> MakeGoodLayout() {
     ByteWriter w;
     for (int i = 0; i < LEVEL_RECORDS; ++i) {
         int row = i / 11, k = i % 11;
@@ -205,11 +205,22 @@ std::vector<uint8_t> GoodLayout() {
     return w.bytes;
 }
 
-std::vector<uint8_t> GoodInfo() {
+std::vector<uint8_t> MakeGoodInfo() {
     ByteWriter w;
     for (int k = 1; k <= MAX_KINDS; ++k) w.Bool16(k <= 6);
     w.I32(179);
     return w.bytes;
+}
+
+// Made once: every input of the level and save targets writes them.
+const std::vector<uint8_t>& GoodLayout() {
+    static const std::vector<uint8_t> bytes = MakeGoodLayout();
+    return bytes;
+}
+
+const std::vector<uint8_t>& GoodInfo() {
+    static const std::vector<uint8_t> bytes = MakeGoodInfo();
+    return bytes;
 }
 
 void PutGoodLevel(int n) {
