@@ -88,8 +88,10 @@ while [ $stop -eq 0 ]; do
         # Leaks are LeakSanitizer's job at the end of every sanitizer test;
         # inside a fuzzer its check after inputs that keep caches costs a
         # fifth of the time and finds none.
+        # No -reload: only this slice writes the target's corpus, and
+        # rereading the folder every second cost up to a tenth of a slow target's time.
         nice -n 5 "$work/bin/fuzz_$t.$stamp" -max_total_time="$slice" -timeout=20 \
-            -rss_limit_mb=3000 -detect_leaks=0 -print_final_stats=1 \
+            -rss_limit_mb=3000 -detect_leaks=0 -reload=0 -print_final_stats=1 \
             -artifact_prefix="$work/found-$t-" \
             "$work/corpus/$t" "$here/tests/fuzz/corpus/$t" > "$log" 2>&1
         status=$?
