@@ -13,7 +13,7 @@
 #   -w  the campaign's folder (fuzz-work): corpus/<target>/, logs/,
 #       ledger.tsv, and found-<target>-* for each crash, hang or report
 #   -s  seconds per slice (600)
-#   -g  executions per target after which it is left out (10000000)
+#   -g  executions per target; a slice stops there and the target is left out (10000000)
 #   TARGET...  the targets to take in turn (all of them)
 #
 # Two campaigns may share WORK (one per core), each with its own targets.
@@ -81,17 +81,19 @@ trap 'stop=1' INT TERM
 while [ $stop -eq 0 ]; do
     ran=0
     for t in "${targets[@]}"; do
-        [ "$(total_of "$t")" -ge "$goal" ] && continue
+        done_so_far=$(total_of "$t")
+        [ "$done_so_far" -ge "$goal" ] && continue
         ran=1
         mkdir -p "$work/corpus/$t"
         log=$work/logs/$t-$(date +%Y%m%d-%H%M%S).log
         # Leaks are LeakSanitizer's job at the end of every sanitizer test;
         # inside a fuzzer its check after inputs that keep caches costs a
         # fifth of the time and finds none.
+        # A slice ends at the goal as well as at its time.
         # No -reload: only this slice writes the target's corpus, and
         # rereading the folder every second cost up to a tenth of a slow target's time.
         nice -n 5 "$work/bin/fuzz_$t.$stamp" -max_total_time="$slice" -timeout=20 \
-            -rss_limit_mb=3000 -detect_leaks=0 -reload=0 -print_final_stats=1 \
+            -rss_limit_mb=3000 -detect_leaks=0 -reload=0 -runs=$((goal - done_so_far)) -print_final_stats=1 \
             -artifact_prefix="$work/found-$t-" \
             "$work/corpus/$t" "$here/tests/fuzz/corpus/$t" > "$log" 2>&1
         status=$?
