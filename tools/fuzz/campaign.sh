@@ -86,12 +86,12 @@ while [ $stop -eq 0 ]; do
         ran=1
         mkdir -p "$work/corpus/$t"
         log=$work/logs/$t-$(date +%Y%m%d-%H%M%S).log
+        # A slice ends at its time or at the goal (-runs), whichever is first.
         # Leaks are LeakSanitizer's job at the end of every sanitizer test;
         # inside a fuzzer its check after inputs that keep caches costs a
-        # fifth of the time and finds none.
-        # A slice ends at the goal as well as at its time.
-        # No -reload: only this slice writes the target's corpus, and
-        # rereading the folder every second cost up to a tenth of a slow target's time.
+        # fifth of the time and finds none. No -reload: only this slice
+        # writes the target's corpus, and rereading the folder every second
+        # cost up to a tenth of a slow target's time.
         nice -n 5 "$work/bin/fuzz_$t.$stamp" -max_total_time="$slice" -timeout=20 \
             -rss_limit_mb=3000 -detect_leaks=0 -reload=0 -runs=$((goal - done_so_far)) -print_final_stats=1 \
             -artifact_prefix="$work/found-$t-" \
