@@ -402,11 +402,27 @@ void SaveItemStatus() {
     ComputeBonusChances();
 }
 
+namespace {
+
+// The built-in points follow from the route alone, so they are worked out
+// once: sampling the route is most of what loading the map table costs.
+const MapPoint (&BuiltInMapPoints())[MAP_LEVEL_COUNT + 1] {
+    static MapPoint points[MAP_LEVEL_COUNT + 1];
+    static bool worked = false;
+    if (!worked) {
+        MapCentre centres[MAP_LEVEL_COUNT + 1];
+        MapLevelCentres(centres);
+        for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPointCorner(centres, i, &points[i].X, &points[i].Y);
+        worked = true;
+    }
+    return points;
+}
+
+}  // namespace
+
 void UseBuiltInMapPoints() {
-    MapCentre centres[MAP_LEVEL_COUNT + 1];
-    MapLevelCentres(centres);
     for (MapPoint& point : MapPoints) point = MapPoint();
-    for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPointCorner(centres, i, &MapPoints[i].X, &MapPoints[i].Y);
+    for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPoints[i] = BuiltInMapPoints()[i];
 }
 
 void LoadMapPoints() {
