@@ -99,6 +99,7 @@ bool SaveDump() {
     bool saved = SavePlayers();
     if (slot > 0) {
         ByteWriter w;
+        w.bytes.reserve(DUMP_FILE_BYTES);  // one buffer, not a copy per doubling of 160 KB
         for (const CellRecord& c : Cells) WriteCellRecord(w, c);
         saved = WriteSaveFile(GamePath(DumpFileName(slot)), w.bytes, "SaveDump") && saved;
     } else {
