@@ -22,8 +22,9 @@ int ClampLevel(int n) { return n < 1 ? 1 : (n > LEVEL_COUNT ? LEVEL_COUNT : n); 
 // Reads a level file that must hold at least `size` bytes.
 bool ReadLevelFile(const std::string& name, size_t size, std::vector<uint8_t>* bytes) {
     std::string path = GamePath(name);
-    if (!ReadWholeFile(path, bytes)) {
-        WriteRunLog("LoadLevel", "Can't open level file " + path);
+    std::string why;
+    if (!ReadWholeFile(path, bytes, &why)) {
+        WriteRunLog("LoadLevel", "Can't open level file " + path + ": " + why);
         return false;
     }
     if (bytes->size() < size) {

@@ -248,10 +248,7 @@ FileRead ReadFixedSizeFile(const std::string& path, size_t size, std::vector<uin
         *why = SizeReason(size_t(st.st_size), size);
         return FILE_WRONG_SIZE;
     }
-    if (!ReadWholeFile(path, bytes)) {
-        *why = "it cannot be read";
-        return FILE_UNREADABLE;
-    }
+    if (!ReadWholeFile(path, bytes, why)) return FILE_UNREADABLE;
     if (bytes->size() != size) {  // it changed between the two looks
         *why = SizeReason(bytes->size(), size);
         return FILE_WRONG_SIZE;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -125,15 +126,31 @@ void ByteReader::Skip(size_t count) {
     Take(count, &p);
 }
 
-bool ReadWholeFile(const std::string& fullPath, std::vector<uint8_t>* out) {
+// The read stops at the limit rather than trusting the size the folder
+// reports: a device or pipe in a file's place reports 0 and never ends.
+bool ReadWholeFile(const std::string& fullPath, std::vector<uint8_t>* out, std::string* why) {
     out->clear();
     FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return false;
+    if (!f) {
+        if (why) *why = "it cannot be opened";
+        return false;
+    }
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0 && uint64_t(st.st_size) <= MAX_READ_FILE_BYTES)
+        out->reserve(size_t(st.st_size));  // one buffer: a saved board is read on every continue
     uint8_t buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out->insert(out->end(), buf, buf + n);
-    bool good = !std::ferror(f);
+    bool tooBig = false;
+    while (!tooBig && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        tooBig = out->size() + n > MAX_READ_FILE_BYTES;
+        if (!tooBig) out->insert(out->end(), buf, buf + n);
+    }
+    bool good = !std::ferror(f) && !tooBig;
     std::fclose(f);
+    if (why && tooBig)
+        *why = "it holds more than " + std::to_string(MAX_READ_FILE_BYTES >> 20) + " MB, more than any game file";
+    else if (why && !good)
+        *why = "it cannot be read";
     if (!good) out->clear();
     return good;
 }

@@ -53,8 +53,13 @@ struct ByteReader {
     bool Take(size_t count, const uint8_t** out);
 };
 
-// Reads a whole file; returns false (and leaves out empty) when it cannot.
-bool ReadWholeFile(const std::string& fullPath, std::vector<uint8_t>* out);
+// The most any file the game reads may hold: the largest it writes is a
+// saved board of 165 KB, so anything near this is garbage, not a game file.
+constexpr size_t MAX_READ_FILE_BYTES = 64u << 20;
+
+// Reads a whole file; returns false (and leaves out empty) when it cannot
+// or when it holds more than MAX_READ_FILE_BYTES, with the reason in *why.
+bool ReadWholeFile(const std::string& fullPath, std::vector<uint8_t>* out, std::string* why = nullptr);
 // Writes a whole file through a temporary name and a rename, so a crash
 // mid-write never leaves a half-written record file behind: the data is
 // flushed to the disk before the rename, and the rename itself after.

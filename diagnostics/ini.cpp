@@ -1,9 +1,11 @@
 #include "diagnostics/ini.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "diagnostics/binio.h"
+#include "diagnostics/log.h"
 #include "diagnostics/paths.h"
 
 namespace {
@@ -15,8 +17,12 @@ bool IsLineBreak(char ch) { return ch == '\r' || ch == '\n'; }
 std::string ReadSettingsFile(const std::string& fileName) {
     std::string path = GamePath(fileName);
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, &bytes)) {
-        if (FILE* f = std::fopen(path.c_str(), "ab")) std::fclose(f);  // created empty
+    std::string why;
+    if (!ReadWholeFile(path, &bytes, &why)) {
+        if (GameFileExists(fileName))
+            WriteRunLog("ReadSettingsFile", "Can't read " + path + ": " + why + "; its values are not used");
+        else if (FILE* f = std::fopen(path.c_str(), "ab"))
+            std::fclose(f);  // created empty
         return "";
     }
     return std::string(bytes.begin(), bytes.end());

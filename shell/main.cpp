@@ -54,8 +54,9 @@ std::string Absolute(const std::string& path, const std::string& base) {
 // the program was started in.
 bool LoadScript(const std::string& file, const std::string& startFolder, std::vector<ScriptCommand>* script) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(Absolute(file, startFolder), &bytes)) {
-        std::fprintf(stderr, "gemhaven: cannot read script %s\n", file.c_str());
+    std::string why;
+    if (!ReadWholeFile(Absolute(file, startFolder), &bytes, &why)) {
+        std::fprintf(stderr, "gemhaven: cannot read script %s: %s\n", file.c_str(), why.c_str());
         return false;
     }
     std::string error;

@@ -1,6 +1,7 @@
 // Logs, settings-file readers, path lookup and binary records.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <regex>
@@ -255,6 +256,38 @@ TEST(BinaryRecords, OnlyMinusOneIsTrueAndLengthsAreChecked) {
     ByteReader s(longString, sizeof longString);
     EXPECT_EQ(s.String16(), "");
     EXPECT_FALSE(s.ok);
+}
+
+// A file far bigger than any the game writes, or a device in a file's
+// place, is refused after at most the limit's worth of reading: the game
+// must not try to hold gigabytes of garbage.
+TEST(BinaryRecords, WholeFileReadsStopAtTheLimit) {
+    std::string home = MakeTempHome();
+    struct Case {
+        const char* name;
+        off_t size;
+        bool reads;
+    } cases[] = {{"/at_limit.dat", off_t(MAX_READ_FILE_BYTES), true},
+                 {"/over_limit.dat", off_t(MAX_READ_FILE_BYTES) + 1, false},
+                 {"/sparse_4g.dat", off_t(4) << 30, false}};
+    for (const Case& c : cases) {
+        std::string path = home + c.name;
+        WriteTextFile(path, "");
+        ASSERT_EQ(truncate(path.c_str(), c.size), 0);  // sparse: no disk used
+        std::vector<uint8_t> bytes{1, 2, 3};
+        std::string why;
+        EXPECT_EQ(ReadWholeFile(path, &bytes, &why), c.reads) << c.name;
+        EXPECT_EQ(bytes.size(), c.reads ? size_t(c.size) : 0u) << c.name;
+        EXPECT_EQ(why, c.reads ? "" : "it holds more than 64 MB, more than any game file") << c.name;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_FALSE(ReadWholeFile("/dev/zero", &bytes)) << "a device that never ends";
+    EXPECT_TRUE(bytes.empty());
+
+    // A settings file that big is said in run.log and its values go unused.
+    std::rename((home + "/over_limit.dat").c_str(), (home + "/data.ini").c_str());
+    EXPECT_EQ(ReadIniValue("data.ini", "Cheat Mode Code"), "");
+    EXPECT_NE(ReadTextFile(home + "/run.log").find("data.ini: it holds more than 64 MB"), std::string::npos);
 }
 
 namespace {
