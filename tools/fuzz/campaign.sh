@@ -86,6 +86,9 @@ while [ $stop -eq 0 ]; do
         ran=1
         mkdir -p "$work/corpus/$t"
         log=$work/logs/$t-$(date +%Y%m%d-%H%M%S).log
+        # A second campaign on the same target may start a slice in the same
+        # second: the log is created exclusively, else named for this process.
+        ( set -C; : > "$log" ) 2>/dev/null || log=${log%.log}-$$.log
         # A slice ends at its time or at the goal (-runs), whichever is first.
         # Leaks are LeakSanitizer's job at the end of every sanitizer test;
         # inside a fuzzer its check after inputs that keep caches costs a
