@@ -272,12 +272,21 @@ bool SavePBar() {
 
 bool LoadPBar() {
     TraceEnter("LoadPBar()");
+    std::string path = GamePath("\\pbar.val");
     std::vector<uint8_t> bytes;
-    bool ok = ReadWholeFile(GamePath("\\pbar.val"), &bytes) && bytes.size() >= 4;
+    std::string why;
+    bool ok = ReadWholeFile(path, &bytes, &why);
+    if (ok && bytes.size() < 4) {
+        ok = false;
+        why = "it holds " + std::to_string(bytes.size()) + " bytes, not the 4 of a total";
+    }
     if (ok) {
         ByteReader r(bytes);
         int32_t total = r.I32();
         Progress.Total = total > 0 ? total : 0;
+    } else if (GameFileExists("\\pbar.val")) {
+        // The first run has no pbar.val; any other failure is worth a line.
+        WriteRunLog("LoadPBar", "Set aside " + path + ": " + why + "; the loading bar shows full until it is saved again");
     }
     TraceExit("OK");
     return ok;

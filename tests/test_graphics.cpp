@@ -863,6 +863,18 @@ TEST_F(Graphics, ProgressBarTotalsAcrossRuns) {
     EXPECT_EQ(ProgressPercent(), 100);
 }
 
+TEST_F(Graphics, ProgressBarSetsAsideAShortTotal) {
+    // A missing pbar.val is the first run and says nothing; a cut one is logged.
+    EXPECT_FALSE(LoadPBar());
+    EXPECT_EQ(ReadTextFile(home + "/run.log").find("pbar.val"), std::string::npos);
+    WriteTextFile(home + "/pbar.val", std::string("\x07\x00", 2));
+    Progress.Total = 9;
+    EXPECT_FALSE(LoadPBar());
+    EXPECT_EQ(Progress.Total, 9) << "a short file changes nothing";
+    EXPECT_NE(ReadTextFile(home + "/run.log").find("pbar.val: it holds 2 bytes, not the 4 of a total"),
+              std::string::npos);
+}
+
 TEST_F(Graphics, LoadTexturesStopsAtTheFirstMissingPicture) {
     // Only the first three button pictures exist.
     for (const char* f : {"256/buttons/bYes0.png", "256/buttons/bNo0.png", "256/buttons/bOk0.png"}) {
