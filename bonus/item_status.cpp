@@ -419,7 +419,8 @@ const MapPoint (&BuiltInMapPoints())[MAP_LEVEL_COUNT + 1] {
 
 void UseBuiltInMapPoints() {
     for (MapPoint& point : MapPoints) point = MapPoint();
-    for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPoints[i] = BuiltInMapPoints()[i];
+    const MapPoint (&builtIn)[MAP_LEVEL_COUNT + 1] = BuiltInMapPoints();
+    for (int i = 0; i <= MAP_LEVEL_COUNT; ++i) MapPoints[i] = builtIn[i];
 }
 
 void LoadMapPoints() {
