@@ -301,9 +301,10 @@ void WriteGameFile(const char* name, const std::vector<uint8_t>& bytes) {
 }
 
 template <typename Record>
-void SaveRecordFile(const char* name, const Record (&records)[ITEM_RECORDS],
+void SaveRecordFile(const char* name, const Record (&records)[ITEM_RECORDS], size_t fileBytes,
                     void (*write)(ByteWriter&, const Record&)) {
     ByteWriter w;
+    w.bytes.reserve(fileBytes);  // one buffer: a file is thousands of values put one at a time
     for (const Record& rec : records) write(w, rec);
     WriteGameFile(name, w.bytes);
 }
@@ -391,9 +392,9 @@ void LoadItemStatus() {
 }
 
 void SaveItemStatus() {
-    SaveRecordFile(kItemsFile, ItemStatus, WritePieceRecord);
-    SaveRecordFile(kStarsFile, StarStatus, WritePieceRecord);
-    SaveRecordFile(kLevelsFile, LevelStatus, WriteLevelRecord);
+    SaveRecordFile(kItemsFile, ItemStatus, PIECE_FILE_BYTES, WritePieceRecord);
+    SaveRecordFile(kStarsFile, StarStatus, PIECE_FILE_BYTES, WritePieceRecord);
+    SaveRecordFile(kLevelsFile, LevelStatus, LEVEL_FILE_BYTES, WriteLevelRecord);
     // The working points 66, 99 and 100 go back as the map screen left them.
     if (mapTableLoaded) WriteGameFile(kMapFile, EncodeMapTable());
     ComputeBonusChances();
