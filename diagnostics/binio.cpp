@@ -10,12 +10,14 @@
 
 namespace {
 
-// The bytes of a value go in with one insert: a saved board is some
-// 160 KB written a value at a time, and a push per byte was most of its cost.
+// The bytes of a value are stored in place after one resize: a saved board
+// is some 160 KB written a value at a time, and a push per byte, or an
+// insert from a little buffer, was most of its cost.
 void PutLE(std::vector<uint8_t>& out, uint64_t v, int width) {
-    uint8_t le[8];
-    for (int i = 0; i < width; ++i) le[i] = uint8_t(v >> (8 * i));
-    out.insert(out.end(), le, le + width);
+    size_t at = out.size();
+    out.resize(at + size_t(width));
+    uint8_t* p = out.data() + at;
+    for (int i = 0; i < width; ++i) p[i] = uint8_t(v >> (8 * i));
 }
 
 uint64_t GetLE(const uint8_t* p, int width) {
