@@ -286,7 +286,8 @@ bool LoadPBar() {
         Progress.Total = total > 0 ? total : 0;
     } else if (GameFileExists("\\pbar.val")) {
         // The first run has no pbar.val; any other failure is worth a line.
-        WriteRunLog("LoadPBar", "Set aside " + path + ": " + why + "; the loading bar shows full until it is saved again");
+        WriteRunLog("LoadPBar()",
+                    "Can't use " + path + ": " + why + "; the loading bar shows full until it is saved again");
     }
     TraceExit("OK");
     return ok;
